@@ -59,7 +59,8 @@ char32_t toUnicode(unsigned char byte) {
 std::string cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) appendUtf8(out, toUnicode(static_cast<unsigned char>(c)));
+    for (char c : text)
+        appendUtf8(out, toUnicode(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -80,11 +81,16 @@ unsigned char fileNameUpper(unsigned char byte) {
     if (byte >= 'a' && byte <= 'z') return byte - 0x20;
     if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) return byte - 0x20;
     switch (byte) {
-    case 0x9A: return 0x8A; // š
-    case 0x9C: return 0x8C; // œ
-    case 0x9E: return 0x8E; // ž
-    case 0xFF: return 0x9F; // ÿ
-    default: return byte;
+    case 0x9A:
+        return 0x8A; // š
+    case 0x9C:
+        return 0x8C; // œ
+    case 0x9E:
+        return 0x8E; // ž
+    case 0xFF:
+        return 0x9F; // ÿ
+    default:
+        return byte;
     }
 }
 

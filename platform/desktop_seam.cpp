@@ -51,6 +51,8 @@ Seam& seam() {
     return installed ? *installed : real;
 }
 
-void installSeam(Seam* replacement) { installed = replacement; }
+void installSeam(Seam* replacement) {
+    installed = replacement;
+}
 
 } // namespace desktop

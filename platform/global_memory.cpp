@@ -12,7 +12,9 @@ struct alignas(std::max_align_t) BlockHeader {
     unsigned lockCount;
 };
 
-BlockHeader* header(HGLOBAL block) { return static_cast<BlockHeader*>(block); }
+BlockHeader* header(HGLOBAL block) {
+    return static_cast<BlockHeader*>(block);
+}
 
 } // namespace
 
@@ -38,7 +40,9 @@ BOOL GlobalUnlock(HGLOBAL block) {
     return --header(block)->lockCount != 0;
 }
 
-SIZE_T GlobalSize(HGLOBAL block) { return block ? header(block)->size : 0; }
+SIZE_T GlobalSize(HGLOBAL block) {
+    return block ? header(block)->size : 0;
+}
 
 HGLOBAL GlobalFree(HGLOBAL block) {
     std::free(block);

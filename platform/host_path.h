@@ -1,0 +1,36 @@
+// Program paths (8-bit cp1252 text with "\" and drive letters, as the program builds them)
+// turned into host paths at the moment a file is touched.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hostpath {
+
+/// The host path (UTF-8, "/") that a program path names, without touching the disk:
+/// "\" and "/" both separate; a leading "c:" or "C:" stands for the user's home folder; cp1252
+/// becomes UTF-8. nullopt for a path on any other drive, which names nothing here.
+/// A relative path stays relative to the current folder.
+std::optional<std::string> toHost(std::string_view programPath);
+
+/// Like toHost, but when the path does not exist as written, each component is matched
+/// against the folder's entries without regard to case (exact names first). Returns the
+/// host path of the existing file or folder, or the plain toHost result when nothing matches.
+std::optional<std::string> resolve(std::string_view programPath);
+
+/// `hostPath` made absolute against the current folder, for messages.
+std::string absolute(std::string_view hostPath);
+
+/// True when the program path names an existing file; a folder does not count.
+bool fileExists(std::string_view programPath);
+
+/// The folder of the running executable as a program path, ending in a separator.
+std::string programFolder();
+
+/// The folder part of a program path: up to and including its last "\", "/" or ":".
+std::string_view folderPart(std::string_view programPath);
+/// The file-name part of a program path: everything after its folder part.
+std::string_view fileNamePart(std::string_view programPath);
+
+} // namespace hostpath
