@@ -23,7 +23,7 @@ struct FileDescriptor {
 
 } // namespace
 
-std::string readAll(std::string_view programPath) {
+std::optional<std::string> readAllOrNothing(std::string_view programPath) {
     const auto host = hostpath::resolve(programPath);
     if (!host) throw ToolkitError::openFailed(std::string(programPath), ENOENT);
     FileDescriptor file{::open(host->c_str(), O_RDONLY | O_CLOEXEC)};
@@ -40,11 +40,21 @@ std::string readAll(std::string_view programPath) {
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw ToolkitError(QString::fromUtf8(messages::ReadError));
+            return std::nullopt;
         }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     return bytes;
+}
+
+} // namespace filestream
+
+namespace filestream {
+
+std::string readAll(std::string_view programPath) {
+    auto bytes = readAllOrNothing(programPath);
+    if (!bytes) throw ToolkitError(QString::fromUtf8(messages::ReadError));
+    return std::move(*bytes);
 }
 
 } // namespace filestream

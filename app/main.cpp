@@ -1,0 +1,19 @@
+// The program entry: the application object, its title, the start window and the event loop.
+#include <QApplication>
+
+#include "app/start1.h"
+#include "startup/template_path.h"
+#include "toolkit/application.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    application::setTitle(QStringLiteral("Start"));
+    int status = 0;
+    {
+        TFormAuswahl FormAuswahl;
+        FormAuswahl.show();
+        status = QApplication::exec();
+    }
+    TemplatePath.clear();
+    return status;
+}

@@ -1,0 +1,189 @@
+// The start window's controls and its start-up sequence.
+#include "app/start1.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "app/hot_spot.h"
+#include "app/title_label.h"
+#include "startup/load_catalogue.h"
+#include "startup/load_tips.h"
+#include "toolkit/ansi_text.h"
+#include "toolkit/application.h"
+#include "toolkit/catalogue_model.h"
+#include "toolkit/error_box.h"
+#include "toolkit/messages.h"
+#include "toolkit/toolkit_error.h"
+#include "toolkit/tree_view.h"
+
+namespace {
+
+QFont pixelFont(const char* family, int pixels, bool bold = false) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+HotSpot* hotSpot(QWidget* parent, int top) {
+    auto* spot = new HotSpot(parent);
+    spot->setGeometry(640, top, 109, 33);
+    return spot;
+}
+
+} // namespace
+
+TFormAuswahl::TFormAuswahl(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setWindowTitle(QStringLiteral("Start"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    setFont(pixelFont("MS Sans Serif", 11));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    setGeometry(192, 107, 822, 622);
+    createControls();
+    connectHandlers();
+    runGuarded([this] { FormCreate(); });
+}
+
+TFormAuswahl::~TFormAuswahl() = default;
+
+void TFormAuswahl::createControls() {
+    Hintergrund = new QLabel(this);
+    Hintergrund->setPixmap(QPixmap(QStringLiteral(":/assets/background.png")));
+    Hintergrund->setGeometry(0, 0, 800, 600);
+    Hintergrund->adjustSize();
+
+    Labeltitel = new TitleLabel(this);
+    Labeltitel->setGeometry(204, 40, 361, 33);
+    Labeltitel->setFont(pixelFont("Arial", 27, true));
+    QPalette white = Labeltitel->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Labeltitel->setPalette(white);
+
+    Label1 = hotSpot(this, 68);
+    HotSpotHinweise = hotSpot(this, 108);
+    HotSpotUebersicht = hotSpot(this, 152);
+    Label4 = hotSpot(this, 188);
+
+    ImageVorschau = new QLabel(this);
+    ImageVorschau->setGeometry(540, 416, 105, 105);
+
+    Tipps = new QFrame(this);
+    Tipps->setGeometry(146, 77, 319, 389);
+    Tipps->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Tipps->setLineWidth(1);
+    Tipps->setAutoFillBackground(true);
+    QPalette paper = Tipps->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    Tipps->setPalette(paper);
+    auto* border = new QVBoxLayout(Tipps);
+    border->setContentsMargins(10, 10, 10, 10);
+    Tips = new QTextEdit(Tipps);
+    Tips->setFrameShape(QFrame::NoFrame);
+    Tips->setReadOnly(true);
+    Tips->setLineWrapMode(QTextEdit::WidgetWidth);
+    Tips->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Tips->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Tips->setPlainText(QStringLiteral("Tips"));
+    border->addWidget(Tips);
+
+    TreeView = new ::TreeView(this);
+    TreeView->setGeometry(52, 132, 393, 421);
+    TreeView->setFont(pixelFont("Arial", 11));
+    TreeView->setIndentation(19);
+
+    setTabOrder(Tips, TreeView);
+}
+
+void TFormAuswahl::connectHandlers() {
+    connect(Label1, &HotSpot::clicked, this,
+            [this] { runGuarded([this] { TreeViewDblClick(); }); });
+    connect(HotSpotHinweise, &HotSpot::clicked, this, &TFormAuswahl::ImageTippsClick);
+    connect(HotSpotUebersicht, &HotSpot::clicked, this, &TFormAuswahl::ImageUebersichtClick);
+    connect(Label4, &HotSpot::clicked, this, &TFormAuswahl::ImageBeendenClick);
+    connect(TreeView, &TreeView::doubleClickedAnywhere, this, [this] {
+        if (!m_doubleClickOff) runGuarded([this] { TreeViewDblClick(); });
+    });
+    connect(TreeView, &TreeView::selectionChanged, this,
+            [this] { runGuarded([this] { TreeViewChange(); }); });
+}
+
+void TFormAuswahl::FormCreate() {
+    m_centreOnFirstShow = true;
+    Hintergrund->move(0, 0);
+    resize(Hintergrund->size());
+    TreeView->setGeometry(20, 101, 440, 480);
+    loadCatalogue("tree.dat", TreeView->catalogue());
+    Tipps->setGeometry(20, 101, 440, 480);
+    Tipps->hide();
+    loadTips("tips.rtf", *Tips->document());
+    applyOptions("start.inf", *this);
+    const QModelIndex first = TreeView->model()->index(0, 0);
+    if (!first.isValid()) throw ToolkitError(QString::fromUtf8(messages::InvalidIndex));
+    TreeView->expand(first);
+}
+
+void TFormAuswahl::setVisible(bool visible) {
+    if (visible && m_centreOnFirstShow) {
+        m_centreOnFirstShow = false;
+        centreOnPrimaryScreen();
+    }
+    QWidget::setVisible(visible);
+}
+
+void TFormAuswahl::centreOnPrimaryScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    move(area.x() + std::max(0, (area.width() - width()) / 2),
+         area.y() + std::max(0, (area.height() - height()) / 2));
+}
+
+void TFormAuswahl::ImageTippsClick() {
+    Tipps->show();
+    TreeView->hide();
+    HotSpotUebersicht->setEnabled(true);
+    HotSpotHinweise->setEnabled(false);
+}
+
+void TFormAuswahl::ImageUebersichtClick() {
+    Tipps->hide();
+    TreeView->show();
+    HotSpotUebersicht->setEnabled(false);
+    HotSpotHinweise->setEnabled(true);
+}
+
+void TFormAuswahl::ImageBeendenClick() {
+    close();
+}
+
+void TFormAuswahl::TreeViewChange() {
+    TreeViewClick();
+}
+
+void TFormAuswahl::TreeViewClick() {}
+
+void TFormAuswahl::TreeViewDblClick() {}
+
+void TFormAuswahl::fullExpand() {
+    TreeView->expandAll();
+}
+
+void TFormAuswahl::doubleClickOff() {
+    m_doubleClickOff = true;
+}
+
+void TFormAuswahl::setTitleText(const std::string& title) {
+    Labeltitel->setText(ansi::toDisplay(title));
+}
+
+void TFormAuswahl::refreshTitle() {
+    application::setTitle(Labeltitel->text());
+    setWindowTitle(Labeltitel->text());
+}

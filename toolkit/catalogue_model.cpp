@@ -1,0 +1,105 @@
+// The catalogue's flat node vector and its item-model view.
+#include "toolkit/catalogue_model.h"
+
+#include "toolkit/ansi_text.h"
+
+CatalogueModel::CatalogueModel(QObject* parent) : QAbstractItemModel(parent) {
+    m_nodes.push_back({0, 0, -1, -1, 0, 0, 0});
+}
+
+void CatalogueModel::beginLoad() {
+    beginResetModel();
+    m_loading = true;
+    m_nodes.resize(1);
+    m_nodes[0].childCount = 0;
+    m_text.clear();
+    m_childSlots.clear();
+}
+
+CatalogueModel::NodeId CatalogueModel::append(NodeId parent, std::string_view text) {
+    Node& up = m_nodes[static_cast<std::size_t>(parent)];
+    const Node node{m_text.size(),
+                    static_cast<std::uint32_t>(text.size()),
+                    parent,
+                    up.level + 1,
+                    up.childCount,
+                    0,
+                    0};
+    ++up.childCount;
+    m_text.append(text);
+    m_nodes.push_back(node);
+    return static_cast<NodeId>(m_nodes.size() - 1);
+}
+
+void CatalogueModel::endLoad() {
+    indexChildren();
+    m_loading = false;
+    endResetModel();
+}
+
+void CatalogueModel::indexChildren() {
+    std::uint32_t slot = 0;
+    for (Node& node : m_nodes) {
+        node.firstChildSlot = slot;
+        slot += static_cast<std::uint32_t>(node.childCount);
+    }
+    m_childSlots.assign(slot, 0);
+    // Nodes arrive in file order, so each child lands at its row within its parent.
+    for (std::size_t id = 1; id < m_nodes.size(); ++id) {
+        const Node& node = m_nodes[id];
+        const Node& up = m_nodes[static_cast<std::size_t>(node.parent)];
+        m_childSlots[up.firstChildSlot + static_cast<std::uint32_t>(node.row)] =
+            static_cast<NodeId>(id);
+    }
+    m_text.shrink_to_fit();
+    m_nodes.shrink_to_fit();
+}
+
+std::string_view CatalogueModel::textOf(NodeId id) const {
+    const Node& node = m_nodes[static_cast<std::size_t>(id)];
+    return std::string_view(m_text).substr(node.textOffset, node.textLength);
+}
+
+CatalogueModel::NodeId CatalogueModel::idOf(const QModelIndex& index) const {
+    return index.isValid() ? static_cast<NodeId>(index.internalId()) : Root;
+}
+
+QModelIndex CatalogueModel::indexOf(NodeId id) const {
+    if (id == Root) return {};
+    return createIndex(m_nodes[static_cast<std::size_t>(id)].row, 0, static_cast<quintptr>(id));
+}
+
+QModelIndex CatalogueModel::index(int row, int column, const QModelIndex& parent) const {
+    if (m_loading || column != 0 || row < 0) return {};
+    const Node& up = m_nodes[static_cast<std::size_t>(idOf(parent))];
+    if (row >= up.childCount) return {};
+    const NodeId id = m_childSlots[up.firstChildSlot + static_cast<std::uint32_t>(row)];
+    return createIndex(row, 0, static_cast<quintptr>(id));
+}
+
+QModelIndex CatalogueModel::parent(const QModelIndex& child) const {
+    if (!child.isValid()) return {};
+    return indexOf(parentOf(idOf(child)));
+}
+
+int CatalogueModel::rowCount(const QModelIndex& parent) const {
+    if (m_loading || parent.column() > 0) return 0;
+    return m_nodes[static_cast<std::size_t>(idOf(parent))].childCount;
+}
+
+int CatalogueModel::columnCount(const QModelIndex&) const {
+    return 1;
+}
+
+bool CatalogueModel::hasChildren(const QModelIndex& parent) const {
+    return rowCount(parent) > 0;
+}
+
+QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    return ansi::toDisplay(textOf(idOf(index)));
+}
+
+Qt::ItemFlags CatalogueModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

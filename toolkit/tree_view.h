@@ -1,0 +1,30 @@
+// The catalogue's tree control: lines and buttons at every level, read-only, the selection
+// hidden without focus, a tool tip for entries too long for the view.
+#pragma once
+
+#include <QTreeView>
+
+class CatalogueModel;
+
+class TreeView final : public QTreeView {
+    Q_OBJECT
+public:
+    explicit TreeView(QWidget* parent = nullptr);
+
+    CatalogueModel& catalogue() const { return *m_model; }
+    /// The selected entry's index, invalid when nothing is selected.
+    QModelIndex selectedEntry() const;
+
+signals:
+    /// A double-click anywhere in the tree, on an entry or on empty space.
+    void doubleClickedAnywhere();
+    /// The selected entry changed, by mouse or keyboard.
+    void selectionChanged();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    CatalogueModel* m_model;
+};
