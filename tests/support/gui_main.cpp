@@ -1,0 +1,10 @@
+// GoogleTest's main for tests that need a QApplication (offscreen unless a display is given).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,105 @@
+// Tests the template reference: names from entry texts, template files and preview files.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/host_path.h"
+#include "startup/template_path.h"
+#include "templates/template_reference.h"
+
+namespace {
+
+struct NameCase {
+    const char* label;
+    std::string entry;
+    std::optional<std::string> name;
+};
+
+const NameCase kNameCases[] = {
+    {"bracketed name", "Abonnements-Kosten (Euro/sfr/DM) [Abo.xls]", "Abo.xls"},
+    {"heading without brackets", "Finanzen", std::nullopt},
+    {"empty text", "", std::nullopt},
+    {"only a closing bracket", "Abo.xls]", "Abo.xls"},
+    {"only an opening bracket", "x [Abo.xls", ""},
+    {"closing before opening", "x ] y [Abo.xls", ""},
+    {"first of two names", "x [a.xls] [b.xls]", "a.xls"},
+    {"second opening belongs to the name", "x [a[b].xls]", "a[b"},
+    {"empty brackets", "x []", ""},
+    {"backslash kept", "x [Sub\\Abo.xls]", "Sub\\Abo.xls"},
+    {"blanks kept", "x [ Abo.xls ]", " Abo.xls "},
+    {"letter case kept", "x [ABO.Xls]", "ABO.Xls"},
+    {"8-bit bytes kept",
+     "x [\xDC"
+     "bersicht.xls]",
+     "\xDC"
+     "bersicht.xls"},
+};
+
+TEST(TemplateReference, NameFromEntryText) {
+    for (const auto& c : kNameCases)
+        EXPECT_EQ(GetTemplateName(c.entry), c.name) << c.label;
+}
+
+class TemplatePathGuard {
+public:
+    explicit TemplatePathGuard(std::string value) : m_saved(TemplatePath) {
+        TemplatePath = std::move(value);
+    }
+    ~TemplatePathGuard() { TemplatePath = m_saved; }
+
+private:
+    std::string m_saved;
+};
+
+TEST(TemplateReference, TemplateFileJoinsTemplatePathExactlyAsRead) {
+    const struct {
+        const char* label;
+        std::string templatePath;
+        std::string name;
+        std::string file;
+    } cases[] = {
+        {"empty path: current folder", "", "Abo.xls", "Abo.xls"},
+        {"folder", "D:\\Vorlagen", "Abo.xls", "D:\\Vorlagen\\Abo.xls"},
+        {"subfolder in the name", "D:\\Vorlagen", "Sub\\Abo.xls", "D:\\Vorlagen\\Sub\\Abo.xls"},
+        {"trailing separator doubles", "D:\\Vorlagen\\", "Abo.xls", "D:\\Vorlagen\\\\Abo.xls"},
+        {"blanks are not empty", "  ", "Abo.xls", "  \\Abo.xls"},
+        {"empty name, empty path", "", "", ""},
+        {"empty name ends in the separator", "D:\\Vorlagen", "", "D:\\Vorlagen\\"},
+    };
+    for (const auto& c : cases) {
+        TemplatePathGuard guard(c.templatePath);
+        EXPECT_EQ(GetTemplateFile(c.name), c.file) << c.label;
+    }
+}
+
+TEST(TemplateReference, PreviewFileDropsLastFourCharacters) {
+    const std::string shots = hostpath::programFolder() + "shots\\";
+    ASSERT_EQ(shots.substr(shots.size() - 7, 1), "/") << "program folder ends in a separator";
+    const struct {
+        const char* label;
+        std::string name;
+        std::string preview;
+    } cases[] = {
+        {"three-letter extension", "Abo.xls", "Abo.png"},
+        {"four-letter extension", "Abo.xlsx", "Abo..png"},
+        {"trailing blank counts", "Abo.xls ", "Abo..png"},
+        {"subfolder", "Sub\\Abo.xls", "Sub\\Abo.png"},
+        {"five characters", "a.xls", "a.png"},
+        {"four characters", "Abcd", ".png"},
+        {"one character", "A", ".png"},
+        {"empty name", "", ".png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetPreviewFile(c.name), shots + c.preview) << c.label;
+}
+
+TEST(TemplateReference, TypicalEntryEndToEnd) {
+    TemplatePathGuard guard("D:\\Vorlagen");
+    const auto name = GetTemplateName("Ausgaben, monatliche (Euro/sfr/DM) [Ausgab03.xls]");
+    ASSERT_EQ(name, "Ausgab03.xls");
+    EXPECT_EQ(GetTemplateFile(*name), "D:\\Vorlagen\\Ausgab03.xls");
+    EXPECT_EQ(GetPreviewFile(*name), hostpath::programFolder() + "shots\\Ausgab03.png");
+}
+
+} // namespace
