@@ -54,8 +54,7 @@ void buildDesktop(const fs::path& base) {
     fs::create_directories(data / "mime" / "packages");
     fs::copy_file(fs::path(START_SOURCE_DIR) / "tests/shell/start-test-types.xml",
                   data / "mime/packages/start-test-types.xml");
-    const std::string update =
-        "update-mime-database '" + (data / "mime").string() + "' >/dev/null";
+    const std::string update = "update-mime-database '" + (data / "mime").string() + "' >/dev/null";
     ASSERT_EQ(std::system(update.c_str()), 0) << update;
 
     writeFile(data / "applications/start-recorder.desktop",

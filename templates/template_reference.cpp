@@ -1,0 +1,23 @@
+// Template names, template files and preview pictures from catalogue entries.
+#include "templates/template_reference.h"
+
+#include "platform/host_path.h"
+#include "startup/template_path.h"
+#include "toolkit/ansi_text.h"
+
+std::optional<std::string> GetTemplateName(std::string_view entryText) {
+    const long long open = ansi::pos('[', entryText);
+    const long long close = ansi::pos(']', entryText);
+    if (open == 0 && close == 0) return std::nullopt;
+    return ansi::copy(entryText, open + 1, close - open - 1);
+}
+
+std::string GetTemplateFile(const std::string& TemplateName) {
+    if (TemplatePath.empty()) return TemplateName;
+    return TemplatePath + "\\" + TemplateName;
+}
+
+std::string GetPreviewFile(const std::string& TemplateName) {
+    const auto kept = static_cast<long long>(TemplateName.size()) - 4;
+    return hostpath::programFolder() + "shots\\" + ansi::copy(TemplateName, 1, kept) + ".png";
+}

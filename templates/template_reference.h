@@ -1,0 +1,18 @@
+// From a catalogue entry's text to its template's name, template file and preview picture.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The file name between the first "[" and the first "]" of `entryText`, exactly as written
+/// (possibly empty). nullopt when the text has neither bracket: the entry is a heading.
+std::optional<std::string> GetTemplateName(std::string_view entryText);
+
+/// The program path of the template file: TemplatePath + "\" + `TemplateName`, or the name alone
+/// (relative to the current folder) when TemplatePath is empty.
+std::string GetTemplateFile(const std::string& TemplateName);
+
+/// The program path of the preview picture: the program folder + "shots\" + `TemplateName`
+/// without its last four characters + ".png".
+std::string GetPreviewFile(const std::string& TemplateName);
