@@ -19,7 +19,7 @@ QString noApplicationText() {
 
 } // namespace
 
-void SetOpenWithShellOwner(HWND owner) {
+void setOpenWithShellOwner(HWND owner) {
     shellOwner = owner;
 }
 

@@ -89,9 +89,10 @@ public:
             ASSERT_NE(mkdtemp(pattern.data()), nullptr);
             root() = pattern;
             m_owned = true;
-            buildDesktop(root());
         }
+        // First, so that the type database is built for the folders GIO will read.
         pointXdgAt(root());
+        if (m_owned) buildDesktop(root());
     }
 
     void TearDown() override {

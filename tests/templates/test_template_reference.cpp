@@ -27,7 +27,8 @@ const NameCase kNameCases[] = {
     {"second opening belongs to the name", "x [a[b].xls]", "a[b"},
     {"empty brackets", "x []", ""},
     {"backslash kept", "x [Sub\\Abo.xls]", "Sub\\Abo.xls"},
-    {"blanks kept", "x [ Abo.xls ]", " Abo.xls "},
+    {"blank before the closing bracket kept", "x [Abo.xls ]", "Abo.xls "},
+    {"leading blank kept", "x [ Abo.xls]", " Abo.xls"},
     {"letter case kept", "x [ABO.Xls]", "ABO.Xls"},
     {"8-bit bytes kept",
      "x [\xDC"
