@@ -1,0 +1,109 @@
+// Retrieving an entry: limits first, then one allocation of exactly its size, filled by libzip.
+#include "from/entry_reader.h"
+
+#include "from/entry_source.h"
+#include "from/memory_block.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace from {
+namespace {
+
+// The program copies an entry into a memory stream counted in 32-bit signed sizes; anything
+// from 2 GiB on cannot be held there, whatever the machine has.
+constexpr std::uint64_t kMaxEntryBytes = 0x7FFFFFFF;
+// Deflate turns at most 258 bytes into 2 bits, about 1032 : 1; a declared size beyond that is
+// a lie, and allocating it would be the bomb.
+constexpr std::uint64_t kDeflateMaxRatio = 1032;
+constexpr std::uint16_t kStored = 0;
+constexpr std::uint16_t kDeflated = 8;
+// Read in pieces so that the CRC is computed while the bytes are still in the cache.
+constexpr zip_uint64_t kReadPiece = 1u << 20;
+
+struct ZipDiscard {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct ZipFileClose {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+struct ZipErrorFini {
+    void operator()(zip_error_t* error) const { zip_error_fini(error); }
+};
+
+bool plausible(const ZipEntry& entry) {
+    if (entry.method == kStored) return entry.size <= entry.compressedSize;
+    if (entry.method == kDeflated) return entry.size / kDeflateMaxRatio <= entry.compressedSize;
+    return true;
+}
+
+// What the system can still give without swapping (MemAvailable); nullopt when unknown.
+std::optional<std::uint64_t> availableMemory() {
+    std::ifstream meminfo("/proc/meminfo");
+    std::string label;
+    std::uint64_t kib = 0;
+    while (meminfo >> label >> kib) {
+        if (label == "MemAvailable:") return kib * 1024;
+        meminfo.ignore(64, '\n');
+    }
+    return std::nullopt;
+}
+
+bool fillBlock(zip_file_t* file, unsigned char* out, std::uint64_t size) {
+    for (std::uint64_t done = 0; done < size;) {
+        const zip_int64_t n = zip_fread(file, out + done, std::min(kReadPiece, size - done));
+        if (n <= 0) return false;
+        done += static_cast<std::uint64_t>(n);
+    }
+    // One more read reaches the end, where libzip checks the CRC and that nothing is left.
+    unsigned char extra;
+    return zip_fread(file, &extra, 1) == 0;
+}
+
+bool readInto(int fd, const ZipDirectory& dir, const ZipEntry& entry, HGLOBAL block) {
+    std::vector<unsigned char> record(entry.recordLength);
+    if (!readAt(fd, entry.recordOffset, record.data(), record.size())) return false;
+    OneEntryView view;
+    view.fd = fd;
+    view.directoryOffset = dir.directoryOffset;
+    buildTail(view, record);
+    zip_error_init(&view.error);
+    std::unique_ptr<zip_error_t, ZipErrorFini> viewError(&view.error);
+    zip_error_t error;
+    zip_error_init(&error);
+    std::unique_ptr<zip_error_t, ZipErrorFini> openError(&error);
+    zip_source_t* source = makeOneEntrySource(view, &error);
+    if (!source) return false;
+    std::unique_ptr<zip_t, ZipDiscard> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+    if (!archive) {
+        zip_source_free(source);
+        return false;
+    }
+    zip_stat_t st;
+    if (zip_stat_index(archive.get(), 0, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        st.size != entry.size)
+        return false;
+    std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(archive.get(), 0, 0));
+    if (!file) return false;
+    auto* out = static_cast<unsigned char*>(GlobalLock(block));
+    const bool ok = fillBlock(file.get(), out, entry.size);
+    GlobalUnlock(block);
+    return ok;
+}
+
+} // namespace
+
+HGLOBAL readEntry(int fd, const ZipDirectory& dir, const ZipEntry& entry) {
+    if (entry.size > kMaxEntryBytes) return nullptr;
+    if (!plausible(entry)) return emptyBlock();
+    if (const auto available = availableMemory(); available && entry.size > *available)
+        return nullptr;
+    BlockPtr block(GlobalAlloc(GMEM_MOVEABLE, entry.size));
+    if (!block) return nullptr;
+    if (!readInto(fd, dir, entry, block.get())) return emptyBlock();
+    return block.release();
+}
+
+} // namespace from

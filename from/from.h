@@ -1,0 +1,63 @@
+/* The archive and picture library: template entries out of a ZIP archive, previews out of PNGs. */
+#ifndef START_FROM_H
+#define START_FROM_H
+
+#include "platform/windows_types.h"
+
+#if defined(FROM_BUILDING_LIBRARY)
+#define FROM_API __attribute__((visibility("default")))
+#else
+#define FROM_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/// Opens the ZIP archive at `archivePath` (a program path: cp1252, "\" separators, "c:" for
+/// the home folder). Returns an archive handle, a small positive integer, valid until
+/// From_CloseFile. An archive that cannot be opened or read still gets a handle, which the
+/// other calls treat as an empty archive. 0 (no handle) only when too many archives are open;
+/// the other calls treat 0 as an empty archive too.
+FROM_API int32_t From_OpenFile(const char* archivePath);
+
+/// Index (0 or more) of the entry that `lookup` (cp1252, "\" or "/" separators) names, or -1.
+/// Names are compared without regard to case; an entry whose whole name equals the lookup
+/// wins, otherwise the entry that shares the most trailing path components with the lookup
+/// (at least the file name), the shallowest and then the first in the archive on a tie.
+FROM_API int32_t From_FindFirstFile(int32_t archive, const char* lookup);
+
+/// The bytes of entry `index`, in a new block that the caller unlocks and frees; it stays
+/// valid after From_CloseFile. GlobalSize is exactly the entry's length.
+/// - An entry that cannot be read (unknown handle or index, damaged data, wrong CRC,
+///   encryption, an unsupported method): an empty block (GlobalSize 0).
+/// - An entry too big to be held (2 GiB or more, more than the memory available, or an
+///   allocation that fails): nullptr. The caller reports this as being out of memory.
+FROM_API HGLOBAL From_RetrieveFile(int32_t archive, int32_t index);
+
+/// Closes the archive; the handle is not valid afterwards. 0 when it was open, -1 otherwise.
+FROM_API int32_t From_CloseFile(int32_t archive);
+
+/// Decodes the PNG file at `path` (a program path) into packed rows, top row first, without
+/// filler: `*format` 0 is RGB (3 bytes a pixel) for colour and palette pictures, 1 is grey
+/// (1 byte a pixel) for grey pictures. Alpha is composed over white, 16-bit samples keep their
+/// high byte, interlacing is undone. With `scale` 1 and `maxSize` > 0 a picture larger than
+/// `maxSize` × `maxSize` is scaled down with an area filter to fit; smaller ones come unchanged.
+/// Returns 0 with `*pixels` (the caller unlocks and frees it), `*width`, `*height` and
+/// `*format` set; anything else when the file cannot be decoded or exceeds the limits, with
+/// no block handed over and the result variables untouched. `unused` is never written.
+FROM_API int32_t From_PNGReadImage(const char* path, HGLOBAL* pixels, int32_t* unused,
+                                   int32_t* width, int32_t* height, int32_t* format, int32_t scale,
+                                   int32_t maxSize);
+
+/* The memory-block calls, exported too so that any caller can read and release the blocks. */
+FROM_API void* GlobalLock(HGLOBAL block);
+FROM_API BOOL GlobalUnlock(HGLOBAL block);
+FROM_API SIZE_T GlobalSize(HGLOBAL block);
+FROM_API HGLOBAL GlobalFree(HGLOBAL block);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

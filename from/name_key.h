@@ -1,0 +1,17 @@
+// The form in which archive names and lookup texts are compared: cp1252, "/", upper case.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace from {
+
+/// The key of a name as stored in the archive: UTF-8 when `utf8`, else code page 437, turned
+/// into cp1252 with "\" as "/" and letters upper-cased as the file system does. A character
+/// that cp1252 cannot write becomes '\0', which no lookup text can hold, so it never matches.
+std::string storedNameKey(std::string_view raw, bool utf8);
+
+/// The key of a lookup text (cp1252): "\" as "/", letters upper-cased as in storedNameKey.
+std::string lookupKey(std::string_view lookup);
+
+} // namespace from

@@ -1,0 +1,183 @@
+// Scans the central directory without decompressing anything, so opening a large archive is
+// one read and one pass (libzip's own open converts every entry's time, which costs far more).
+#include "from/zip_directory.h"
+
+#include "from/name_key.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace from {
+namespace {
+
+constexpr std::uint32_t kEndSignature = 0x06054b50;
+constexpr std::uint32_t kZip64EndSignature = 0x06064b50;
+constexpr std::uint32_t kZip64LocatorSignature = 0x07064b50;
+constexpr std::uint32_t kCentralSignature = 0x02014b50;
+constexpr std::size_t kEndLength = 22;
+constexpr std::size_t kZip64EndLength = 56;
+constexpr std::size_t kZip64LocatorLength = 20;
+constexpr std::size_t kCentralLength = 46;
+// The end record sits within the last 22 bytes plus the longest comment (65535 bytes).
+constexpr std::size_t kEndSearchLength = kEndLength + 0xFFFF;
+// A directory this large (several million entries) is damage, not a template collection; it
+// is also read into memory whole.
+constexpr std::uint64_t kMaxDirectoryBytes = 512ull << 20;
+constexpr std::uint16_t kUtf8Flag = 0x0800;
+constexpr std::uint16_t kZip64Extra = 0x0001;
+constexpr std::uint16_t kUnicodePathExtra = 0x7075;
+
+std::uint16_t le16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+std::uint32_t le32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(le16(p)) | static_cast<std::uint32_t>(le16(p + 2)) << 16;
+}
+std::uint64_t le64(const unsigned char* p) {
+    return static_cast<std::uint64_t>(le32(p)) | static_cast<std::uint64_t>(le32(p + 4)) << 32;
+}
+
+struct DirectoryPlace {
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+};
+
+// Reads the ZIP64 end record that the locator just before the end record points to.
+std::optional<DirectoryPlace> readZip64End(int fd, std::uint64_t endOffset) {
+    if (endOffset < kZip64LocatorLength) return std::nullopt;
+    unsigned char loc[kZip64LocatorLength];
+    if (!readAt(fd, endOffset - kZip64LocatorLength, loc, sizeof loc)) return std::nullopt;
+    if (le32(loc) != kZip64LocatorSignature) return std::nullopt;
+    const std::uint64_t recordOffset = le64(loc + 8);
+    unsigned char rec[kZip64EndLength];
+    if (recordOffset > endOffset || !readAt(fd, recordOffset, rec, sizeof rec) ||
+        le32(rec) != kZip64EndSignature)
+        return std::nullopt;
+    const DirectoryPlace place{le64(rec + 48), le64(rec + 40)};
+    if (place.offset > recordOffset || place.size > recordOffset - place.offset)
+        return std::nullopt;
+    return place;
+}
+
+std::optional<DirectoryPlace> findDirectory(int fd, std::uint64_t fileSize) {
+    if (fileSize < kEndLength) return std::nullopt;
+    const std::uint64_t tailStart = fileSize - std::min<std::uint64_t>(fileSize, kEndSearchLength);
+    std::vector<unsigned char> tail(fileSize - tailStart);
+    if (!readAt(fd, tailStart, tail.data(), tail.size())) return std::nullopt;
+    // The last end record whose comment reaches exactly to the end of the file.
+    for (std::size_t i = tail.size() - kEndLength + 1; i-- > 0;) {
+        const unsigned char* p = tail.data() + i;
+        if (le32(p) != kEndSignature || i + kEndLength + le16(p + 20) != tail.size()) continue;
+        const std::uint64_t endOffset = tailStart + i;
+        if (auto place64 = readZip64End(fd, endOffset)) return place64;
+        const DirectoryPlace place{le32(p + 16), le32(p + 12)};
+        if (place.offset > endOffset || place.size > endOffset - place.offset) return std::nullopt;
+        return place;
+    }
+    return std::nullopt;
+}
+
+// The sizes that a record saturates to 0xFFFFFFFF come from its ZIP64 extra field.
+void applyZip64(ZipEntry& entry, std::uint64_t& localOffset, const unsigned char* p,
+                std::size_t length) {
+    std::size_t pos = 0;
+    auto take = [&](std::uint64_t& field) {
+        if (field != 0xFFFFFFFF) return;
+        if (pos + 8 > length) return;
+        field = le64(p + pos);
+        pos += 8;
+    };
+    take(entry.size);
+    take(entry.compressedSize);
+    take(localOffset);
+}
+
+struct ExtraFields {
+    std::string_view unicodeName; ///< UTF-8 name from the Info-ZIP field, when it fits the name
+};
+
+ExtraFields readExtras(ZipEntry& entry, std::uint64_t& localOffset, const unsigned char* p,
+                       std::size_t length, std::string_view rawName) {
+    ExtraFields extras;
+    for (std::size_t pos = 0; pos + 4 <= length;) {
+        const std::uint16_t id = le16(p + pos);
+        const std::size_t size = le16(p + pos + 2);
+        const unsigned char* data = p + pos + 4;
+        if (pos + 4 + size > length) break;
+        if (id == kZip64Extra) applyZip64(entry, localOffset, data, size);
+        if (id == kUnicodePathExtra && size >= 5 && data[0] == 1) {
+            const auto crc = crc32(0, reinterpret_cast<const Bytef*>(rawName.data()),
+                                   static_cast<uInt>(rawName.size()));
+            if (crc == le32(data + 1))
+                extras.unicodeName = {reinterpret_cast<const char*>(data + 5), size - 5};
+        }
+        pos += 4 + size;
+    }
+    return extras;
+}
+
+bool parseDirectory(const std::vector<unsigned char>& cd, ZipDirectory& dir) {
+    for (std::size_t pos = 0; pos < cd.size();) {
+        const unsigned char* p = cd.data() + pos;
+        if (cd.size() - pos < kCentralLength || le32(p) != kCentralSignature) return false;
+        const std::size_t nameLength = le16(p + 28), extraLength = le16(p + 30);
+        const std::size_t recordLength = kCentralLength + nameLength + extraLength + le16(p + 32);
+        if (recordLength > cd.size() - pos) return false;
+        ZipEntry entry;
+        entry.recordOffset = dir.directoryOffset + pos;
+        entry.recordLength = static_cast<std::uint32_t>(recordLength);
+        entry.method = le16(p + 10);
+        entry.compressedSize = le32(p + 20);
+        entry.size = le32(p + 24);
+        std::uint64_t localOffset = le32(p + 42);
+        const std::string_view rawName(reinterpret_cast<const char*>(p + kCentralLength),
+                                       nameLength);
+        const ExtraFields extras =
+            readExtras(entry, localOffset, p + kCentralLength + nameLength, extraLength, rawName);
+        if (localOffset >= dir.directoryOffset) return false;
+        const bool utf8 = (le16(p + 8) & kUtf8Flag) || !extras.unicodeName.empty();
+        const std::string key =
+            storedNameKey(extras.unicodeName.empty() ? rawName : extras.unicodeName, utf8);
+        entry.keyOffset = static_cast<std::uint32_t>(dir.keys.size());
+        entry.keyLength = static_cast<std::uint32_t>(key.size());
+        dir.keys += key;
+        dir.entries.push_back(entry);
+        pos += recordLength;
+    }
+    return true;
+}
+
+} // namespace
+
+bool readAt(int fd, std::uint64_t offset, void* out, std::size_t length) {
+    auto* dest = static_cast<char*>(out);
+    while (length > 0) {
+        const ssize_t n = pread(fd, dest, length, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        dest += n;
+        offset += static_cast<std::uint64_t>(n);
+        length -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::optional<ZipDirectory> readZipDirectory(int fd, std::uint64_t fileSize) {
+    const auto place = findDirectory(fd, fileSize);
+    if (!place || place->size > kMaxDirectoryBytes) return std::nullopt;
+    std::vector<unsigned char> cd(place->size);
+    if (!readAt(fd, place->offset, cd.data(), cd.size())) return std::nullopt;
+    ZipDirectory dir;
+    dir.directoryOffset = place->offset;
+    // Records are at least 46 bytes; a generous guess of the name share keeps keys in place.
+    dir.entries.reserve(cd.size() / kCentralLength);
+    dir.keys.reserve(cd.size() / 2);
+    if (!parseDirectory(cd, dir)) return std::nullopt;
+    dir.entries.shrink_to_fit();
+    return dir;
+}
+
+} // namespace from

@@ -1,0 +1,41 @@
+// The central directory of a ZIP archive, read once when the archive is opened.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace from {
+
+/// One entry as the central directory describes it.
+struct ZipEntry {
+    std::uint64_t recordOffset = 0; ///< where its central directory record starts in the file
+    std::uint32_t recordLength = 0; ///< length of that record, name and fields included
+    std::uint64_t compressedSize = 0;
+    std::uint64_t size = 0; ///< declared length of its bytes
+    std::uint16_t method = 0;
+    std::uint32_t keyOffset = 0; ///< its name key (see name_key.h) in ZipDirectory::keys
+    std::uint32_t keyLength = 0;
+};
+
+/// Every entry of an archive, in the order of its central directory.
+struct ZipDirectory {
+    std::uint64_t directoryOffset = 0; ///< where the central directory starts
+    std::vector<ZipEntry> entries;
+    std::string keys; ///< all name keys, one after the other
+
+    std::string_view key(const ZipEntry& e) const {
+        return std::string_view(keys).substr(e.keyOffset, e.keyLength);
+    }
+};
+
+/// Reads the central directory of the ZIP file open as `fd`, `fileSize` bytes long (ZIP64
+/// included). nullopt when it is no ZIP archive, or a damaged or implausibly large one.
+std::optional<ZipDirectory> readZipDirectory(int fd, std::uint64_t fileSize);
+
+/// Reads exactly `length` bytes at `offset`; false on a short read or an error.
+bool readAt(int fd, std::uint64_t offset, void* out, std::size_t length);
+
+} // namespace from
