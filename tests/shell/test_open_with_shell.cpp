@@ -21,6 +21,8 @@ TEST(OpenWithShell, NoApplicationShowsTheWarningOncePerAttempt) {
     EXPECT_EQ(shown.text, QStringLiteral("Leider kann die Vorlage nicht geöffnet werden!\r\n\r\n"
                                          "Auf diesem PC ist keine passende Software installiert, "
                                          "welche diesen Dateityp öffnen kann!"));
+    // Independent of how the source file's bytes are read: both umlauts are U+00F6.
+    EXPECT_EQ(shown.text.count(QChar(0x00F6)), 2);
     OpenWithShell(path);
     EXPECT_EQ(screen.dialogs.size(), 2u);
     EXPECT_TRUE(screen.beeps.empty());
