@@ -93,7 +93,7 @@ void TFormAuswahl::createControls() {
     Tips->setPlainText(QStringLiteral("Tips"));
     border->addWidget(Tips);
 
-    TreeView = new ::TreeView(this);
+    TreeView = new CatalogueTreeView(this);
     TreeView->setGeometry(52, 132, 393, 421);
     TreeView->setFont(pixelFont("Arial", 11));
     TreeView->setIndentation(19);
@@ -107,10 +107,10 @@ void TFormAuswahl::connectHandlers() {
     connect(HotSpotHinweise, &HotSpot::clicked, this, &TFormAuswahl::ImageTippsClick);
     connect(HotSpotUebersicht, &HotSpot::clicked, this, &TFormAuswahl::ImageUebersichtClick);
     connect(Label4, &HotSpot::clicked, this, &TFormAuswahl::ImageBeendenClick);
-    connect(TreeView, &TreeView::doubleClickedAnywhere, this, [this] {
+    connect(TreeView, &CatalogueTreeView::doubleClickedAnywhere, this, [this] {
         if (!m_doubleClickOff) runGuarded([this] { TreeViewDblClick(); });
     });
-    connect(TreeView, &TreeView::selectionChanged, this,
+    connect(TreeView, &CatalogueTreeView::selectionChanged, this,
             [this] { runGuarded([this] { TreeViewChange(); }); });
 }
 

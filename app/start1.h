@@ -12,7 +12,7 @@ class QFrame;
 class QLabel;
 class QTextEdit;
 class TitleLabel;
-class TreeView;
+class CatalogueTreeView;
 
 class TFormAuswahl final : public QWidget, private OptionsTarget {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     QLabel* ImageVorschau;
     QFrame* Tipps;
     QTextEdit* Tips;
-    TreeView* TreeView;
+    CatalogueTreeView* TreeView;
 
     bool doubleClickIsOff() const { return m_doubleClickOff; }
 

@@ -7,7 +7,8 @@
 
 #include "toolkit/catalogue_model.h"
 
-TreeView::TreeView(QWidget* parent) : QTreeView(parent), m_model(new CatalogueModel(this)) {
+CatalogueTreeView::CatalogueTreeView(QWidget* parent)
+    : QTreeView(parent), m_model(new CatalogueModel(this)) {
     // The Windows style draws the dotted lines between entries that the catalogue relies on.
     if (QStyle* lines = QStyleFactory::create(QStringLiteral("Windows"))) {
         lines->setParent(this);
@@ -38,17 +39,17 @@ TreeView::TreeView(QWidget* parent) : QTreeView(parent), m_model(new CatalogueMo
     });
 }
 
-QModelIndex TreeView::selectedEntry() const {
+QModelIndex CatalogueTreeView::selectedEntry() const {
     const auto selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? QModelIndex() : selected.front();
 }
 
-void TreeView::mouseDoubleClickEvent(QMouseEvent* event) {
+void CatalogueTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeView::mouseDoubleClickEvent(event);
     emit doubleClickedAnywhere();
 }
 
-bool TreeView::viewportEvent(QEvent* event) {
+bool CatalogueTreeView::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QTreeView::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex entry = indexAt(help->pos());

@@ -6,10 +6,10 @@
 
 class CatalogueModel;
 
-class TreeView final : public QTreeView {
+class CatalogueTreeView final : public QTreeView {
     Q_OBJECT
 public:
-    explicit TreeView(QWidget* parent = nullptr);
+    explicit CatalogueTreeView(QWidget* parent = nullptr);
 
     CatalogueModel& catalogue() const { return *m_model; }
     /// The selected entry's index, invalid when nothing is selected.

@@ -9,7 +9,7 @@ namespace {
 struct Recorder final : OptionsTarget {
     void fullExpand() override { log += "expand;"; }
     void doubleClickOff() override { log += "dblclick-off;"; }
-    void setTitleText(const std::string& title) override { this->title = title; }
+    void setTitleText(const std::string& text) override { title = text; }
     void refreshTitle() override { log += "refresh(" + title + ");"; }
     std::string log;
     std::string title = "<none>";
@@ -61,6 +61,6 @@ TEST_P(ApplyOptions, AppliesEachLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ApplyOptions, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

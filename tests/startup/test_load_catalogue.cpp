@@ -70,7 +70,7 @@ TEST_P(LoadCatalogue, PlacesEveryLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadCatalogue, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LoadCatalogueFile, MissingFileLeavesEntriesAndNamesThePath) {
     CatalogueModel tree;

@@ -1,0 +1,248 @@
+// The start window: start-up from a medium folder, its failure states, hot spots and title.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+#include <QTextEdit>
+
+#include "app/hot_spot.h"
+#include "app/start1.h"
+#include "app/title_label.h"
+#include "startup/template_path.h"
+#include "support/recording_seam.h"
+#include "support/temp_folder.h"
+#include "toolkit/application.h"
+#include "toolkit/catalogue_model.h"
+#include "toolkit/tree_view.h"
+
+namespace {
+
+const char* kTree =
+    "Finanzen\r\n Haushalt\r\n  Abo [Abo.xls]\r\nVerein\r\n Satzung [Satzung.rtf]\r\n";
+
+struct Medium {
+    Medium(const char* tree = kTree, const char* tips = "Nur Text",
+           const char* options = "Title=Vorlagen&2025") {
+        application::setTitle(QStringLiteral("Start"));
+        if (tree) folder.write("tree.dat", tree);
+        if (tips) folder.write("tips.rtf", tips);
+        if (options) folder.write("start.inf", options);
+    }
+    TempFolder folder;
+    RecordingSeam seam;
+};
+
+void showAndWait(QWidget& form) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+}
+
+// A click at a window position, found by the window system as a real click would be.
+void click(QWidget& form, QPoint at) {
+    // Far enough apart in time that no two clicks make a double-click.
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at, 1000);
+}
+
+bool expanded(const TFormAuswahl& form, int row) {
+    return form.TreeView->isExpanded(form.TreeView->model()->index(row, 0));
+}
+
+TEST(StartWindow, StartsInTheCatalogueView) {
+    Medium medium;
+    TFormAuswahl form;
+    EXPECT_TRUE(medium.seam.dialogs.empty());
+    EXPECT_EQ(form.size(), QSize(800, 600));
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form.TreeView->geometry(), QRect(20, 101, 440, 480));
+    EXPECT_EQ(form.Tipps->geometry(), QRect(20, 101, 440, 480));
+    EXPECT_TRUE(form.Tipps->isHidden());
+    EXPECT_FALSE(form.TreeView->isHidden());
+    EXPECT_EQ(form.Tips->toPlainText(), QStringLiteral("Nur Text"));
+    EXPECT_EQ(form.Labeltitel->text(), QStringLiteral("Vorlagen&2025"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Vorlagen&2025"));
+    EXPECT_EQ(application::title(), QStringLiteral("Vorlagen&2025"));
+    EXPECT_TRUE(expanded(form, 0));
+    EXPECT_FALSE(form.TreeView->isExpanded(
+        form.TreeView->model()->index(0, 0, form.TreeView->model()->index(0, 0))));
+    EXPECT_FALSE(expanded(form, 1));
+    EXPECT_TRUE(form.HotSpotHinweise->isEnabled());
+    EXPECT_TRUE(form.HotSpotUebersicht->isEnabled());
+    // Layering: the tree above the panel, both above every image and label.
+    const auto kids = form.children();
+    EXPECT_GT(kids.indexOf(form.TreeView), kids.indexOf(form.Tipps));
+    EXPECT_GT(kids.indexOf(form.Tipps), kids.indexOf(form.Label4));
+    EXPECT_GT(kids.indexOf(form.Tipps), kids.indexOf(form.ImageVorschau));
+}
+
+TEST(StartWindow, FullExpandAndTemplatePathFromOptions) {
+    Medium medium(kTree, "x", "Path=D:\\Vorlagen\r\nfullexpand\r\n");
+    TFormAuswahl form;
+    EXPECT_EQ(TemplatePath, "D:\\Vorlagen");
+    EXPECT_TRUE(form.TreeView->isExpanded(
+        form.TreeView->model()->index(0, 0, form.TreeView->model()->index(0, 0))));
+    EXPECT_TRUE(expanded(form, 1));
+    EXPECT_EQ(form.windowTitle(), QString()) << "lines without Title= leave the title empty";
+    TemplatePath.clear();
+}
+
+TEST(StartWindow, EmptyOptionsFileKeepsStart) {
+    Medium medium(kTree, "x", "");
+    TFormAuswahl form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Start"));
+    EXPECT_EQ(application::title(), QStringLiteral("Start"));
+}
+
+TEST(StartWindowFailures, MissingCatalogueShowsOneBoxAndStops) {
+    Medium medium(nullptr);
+    TFormAuswahl form;
+    ASSERT_EQ(medium.seam.dialogs.size(), 1u);
+    const auto& box = medium.seam.dialogs[0];
+    EXPECT_EQ(box.caption, QStringLiteral("Start"));
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("tree.dat"));
+    EXPECT_TRUE(
+        box.text.startsWith(QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(path)))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.endsWith(u'.'));
+    EXPECT_FALSE(box.text.endsWith(QStringLiteral("..")));
+    EXPECT_EQ(form.Tipps->geometry(), QRect(146, 77, 319, 389));
+    EXPECT_FALSE(form.Tipps->isHidden());
+    EXPECT_EQ(form.Tips->toPlainText(), QStringLiteral("Tips"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Start"));
+    EXPECT_EQ(form.TreeView->geometry(), QRect(20, 101, 440, 480));
+}
+
+TEST(StartWindowFailures, BadIndentationKeepsEarlierEntries) {
+    Medium medium("A\r\n B\r\n   C\r\n");
+    TFormAuswahl form;
+    ASSERT_EQ(medium.seam.dialogs.size(), 1u);
+    EXPECT_EQ(medium.seam.dialogs[0].text, QStringLiteral("Ungültige Ebene (3) für Eintrag \"C\""));
+    EXPECT_EQ(form.TreeView->catalogue().entryCount(), 2u);
+    EXPECT_FALSE(form.Tipps->isHidden());
+    EXPECT_FALSE(expanded(form, 0));
+}
+
+TEST(StartWindowFailures, LaterFilesMissing) {
+    {
+        Medium medium(kTree, nullptr);
+        TFormAuswahl form;
+        ASSERT_EQ(medium.seam.dialogs.size(), 1u);
+        EXPECT_TRUE(medium.seam.dialogs[0].text.contains(QStringLiteral("tips.rtf")));
+        EXPECT_EQ(form.Tips->toPlainText(), QStringLiteral("Tips"));
+        EXPECT_TRUE(form.Tipps->isHidden());
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Start"));
+        EXPECT_FALSE(expanded(form, 0));
+    }
+    {
+        Medium medium(kTree, "x", nullptr);
+        TFormAuswahl form;
+        ASSERT_EQ(medium.seam.dialogs.size(), 1u);
+        EXPECT_TRUE(medium.seam.dialogs[0].text.contains(QStringLiteral("start.inf")));
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Start"));
+        EXPECT_FALSE(expanded(form, 0));
+    }
+}
+
+TEST(StartWindowFailures, EmptyCatalogueFailsToExpand) {
+    Medium medium("");
+    TFormAuswahl form;
+    ASSERT_EQ(medium.seam.dialogs.size(), 1u);
+    EXPECT_EQ(medium.seam.dialogs[0].text, QStringLiteral("Ungültiger Index."));
+    EXPECT_EQ(medium.seam.dialogs[0].caption, QStringLiteral("Vorlagen&2025"));
+}
+
+TEST(HotSpots, SwitchViewsAndLetTheMouseThroughWhenDisabled) {
+    Medium medium;
+    TFormAuswahl form;
+    showAndWait(form);
+    click(form, QPoint(650, 160)); // Übersicht at start
+    EXPECT_FALSE(form.TreeView->isHidden());
+    EXPECT_FALSE(form.HotSpotUebersicht->isEnabled());
+
+    click(form, QPoint(650, 120));
+    EXPECT_FALSE(form.Tipps->isHidden());
+    EXPECT_TRUE(form.TreeView->isHidden());
+    EXPECT_FALSE(form.HotSpotHinweise->isEnabled());
+    EXPECT_TRUE(form.HotSpotUebersicht->isEnabled());
+    // The disabled hot spot is passed over: the background lies under the pointer.
+    EXPECT_EQ(form.childAt(650, 120), form.Hintergrund);
+    EXPECT_EQ(form.childAt(650, 120)->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(form.childAt(650, 160), form.HotSpotUebersicht);
+    EXPECT_EQ(form.HotSpotUebersicht->cursor().shape(), Qt::PointingHandCursor);
+
+    click(form, QPoint(650, 120)); // passed over: nothing happens
+    EXPECT_TRUE(form.TreeView->isHidden());
+    click(form, QPoint(650, 160));
+    EXPECT_TRUE(form.Tipps->isHidden());
+    EXPECT_FALSE(form.TreeView->isHidden());
+}
+
+TEST(HotSpots, ActOnPressAndReleaseOverThemOncePerDoubleClick) {
+    Medium medium;
+    TFormAuswahl form;
+    showAndWait(form);
+    int clicks = 0;
+    QObject::connect(form.Label1, &HotSpot::clicked, [&] { ++clicks; });
+    QWindow* window = form.windowHandle();
+    const QPoint spot(660, 80);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, spot);
+    EXPECT_EQ(clicks, 1);
+    QTest::mousePress(window, Qt::LeftButton, {}, spot, 1000);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(300, 80)); // released elsewhere
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(window, Qt::RightButton, {}, spot, 1000);
+    EXPECT_EQ(clicks, 1);
+    click(form, spot);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(HotSpots, ExitClosesTheWindow) {
+    Medium medium;
+    TFormAuswahl form;
+    showAndWait(form);
+    click(form, QPoint(700, 200));
+    EXPECT_FALSE(form.isVisible());
+}
+
+// Columns of the grabbed title that hold white (title) pixels.
+std::pair<int, int> whiteColumns(TFormAuswahl& form) {
+    const QImage image = form.grab(form.Labeltitel->geometry()).toImage();
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) > 200) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+TEST(TitleLabel, CentresAndCutsAtBothEnds) {
+    Medium medium;
+    TFormAuswahl form;
+    form.Labeltitel->setText(QStringLiteral("Kurz"));
+    const auto [left, right] = whiteColumns(form);
+    ASSERT_GE(left, 0);
+    EXPECT_NEAR((left + right) / 2.0, 180, 4);
+    form.Labeltitel->setText(QString(40, u'W'));
+    const auto [wideLeft, wideRight] = whiteColumns(form);
+    EXPECT_LE(wideLeft, 2);
+    EXPECT_GE(wideRight, 358);
+}
+
+TEST(TitleLabel, AmpersandIsNotDrawn) {
+    Medium medium;
+    TFormAuswahl form;
+    form.Labeltitel->setText(QStringLiteral("A&B"));
+    const auto [l1, r1] = whiteColumns(form);
+    form.Labeltitel->setText(QStringLiteral("AB"));
+    const auto [l2, r2] = whiteColumns(form);
+    EXPECT_EQ(r1 - l1, r2 - l2);
+    form.Labeltitel->setText(QStringLiteral("A&&B"));
+    const auto [l3, r3] = whiteColumns(form);
+    EXPECT_GT(r3 - l3, r2 - l2) << "two ampersands draw one";
+}
+
+} // namespace
