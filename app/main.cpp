@@ -4,9 +4,11 @@
 #include "app/start1.h"
 #include "startup/template_path.h"
 #include "toolkit/application.h"
+#include "toolkit/font_substitutes.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    installFontSubstitutes();
     application::setTitle(QStringLiteral("Start"));
     int status = 0;
     {

@@ -3,8 +3,11 @@
 
 #include <QApplication>
 
+#include "toolkit/font_substitutes.h"
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    installFontSubstitutes();
     return RUN_ALL_TESTS();
 }
