@@ -71,6 +71,20 @@ std::string storedNameKey(std::string_view raw, bool utf8) {
     return key;
 }
 
+bool looksLikeUtf8(std::string_view raw) {
+    bool beyondAscii = false;
+    for (std::size_t pos = 0; pos < raw.size();) {
+        const auto byte = static_cast<unsigned char>(raw[pos]);
+        if (byte < 0x80) {
+            ++pos;
+            continue;
+        }
+        beyondAscii = true;
+        if (nextUtf8(raw, pos) == 0) return false;
+    }
+    return beyondAscii;
+}
+
 std::string lookupKey(std::string_view lookup) {
     std::string key(lookup.size(), '\0');
     for (std::size_t i = 0; i < lookup.size(); ++i)

@@ -11,6 +11,10 @@ namespace from {
 /// that cp1252 cannot write becomes '\0', which no lookup text can hold, so it never matches.
 std::string storedNameKey(std::string_view raw, bool utf8);
 
+/// True when `raw` holds a character beyond ASCII and is valid UTF-8 throughout: how a name
+/// without the UTF-8 flag is recognised as UTF-8 (Linux tools write such names), as libzip does.
+bool looksLikeUtf8(std::string_view raw);
+
 /// The key of a lookup text (cp1252): "\" as "/", letters upper-cased as in storedNameKey.
 std::string lookupKey(std::string_view lookup);
 

@@ -138,7 +138,8 @@ bool parseDirectory(const std::vector<unsigned char>& cd, ZipDirectory& dir) {
         const ExtraFields extras =
             readExtras(entry, localOffset, p + kCentralLength + nameLength, extraLength, rawName);
         if (localOffset >= dir.directoryOffset) return false;
-        const bool utf8 = (le16(p + 8) & kUtf8Flag) || !extras.unicodeName.empty();
+        const bool utf8 =
+            (le16(p + 8) & kUtf8Flag) || !extras.unicodeName.empty() || looksLikeUtf8(rawName);
         const std::string key =
             storedNameKey(extras.unicodeName.empty() ? rawName : extras.unicodeName, utf8);
         entry.keyOffset = static_cast<std::uint32_t>(dir.keys.size());

@@ -1,0 +1,175 @@
+// libfrom.so's archive calls, through the C interface, on ZIPs written by zip, bsdtar, zipfile.
+#include "from/from.h"
+#include "from_blocks.h"
+#include "test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <zip.h>
+
+namespace {
+
+const std::string kZipDir = START_TEST_DATA_DIR "/from/zip/";
+
+std::string bigText() {
+    std::string text;
+    char line[64];
+    for (int i = 0; i < 8000; ++i) {
+        std::snprintf(line, sizeof line, "line %06d of a long template\n", i);
+        text += line;
+    }
+    return text;
+}
+
+/// What the lookup finds in the archive, read out; nullopt when nothing is found.
+std::optional<std::string> lookUp(const std::string& archive, const std::string& lookup) {
+    const int32_t handle = From_OpenFile(archive.c_str());
+    EXPECT_GT(handle, 0);
+    const int32_t index = From_FindFirstFile(handle, lookup.c_str());
+    std::optional<std::string> found;
+    if (index >= 0) {
+        HGLOBAL block = From_RetrieveFile(handle, index);
+        EXPECT_NE(block, nullptr) << lookup;
+        if (block) found = takeBlock(block);
+    }
+    EXPECT_EQ(From_CloseFile(handle), 0);
+    return found;
+}
+
+// Exits 0 when retrieving the entry, with only 64 MiB of address space to spare, gives no block.
+[[noreturn]] void retrieveWithoutRoom(const std::string& zip) {
+    const int32_t handle = From_OpenFile(zip.c_str());
+    const int32_t index = From_FindFirstFile(handle, "zeros.bin");
+    unsigned long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm || std::fscanf(statm, "%lu", &pages) != 1) std::exit(2);
+    const rlimit limit{pages * 4096 + (64ul << 20), pages * 4096 + (64ul << 20)};
+    setrlimit(RLIMIT_AS, &limit);
+    std::exit(index >= 0 && From_RetrieveFile(handle, index) == nullptr ? 0 : 1);
+}
+
+struct LookupCase {
+    const char* name;
+    std::string lookup;
+    std::optional<std::string> content;
+};
+
+} // namespace
+
+TEST(FromArchive, FindsEntriesByTheLookupRuleInEveryTool) {
+    const std::vector<LookupCase> cases = {
+        {"exact", "Abo.xls", "abo at top"},
+        {"case ignored", "aBO.XLS", "abo at top"},
+        {"exact path in a subfolder", "Sub\\Abo.xls", "abo in sub"},
+        {"longest trailing run", "D:\\Vorlagen\\Sub\\Abo.xls", "abo in sub"},
+        {"file name only, shallowest wins", "Vorlagen\\Abo.xls", "abo at top"},
+        {"two components", "c:\\x\\Other\\Deep\\Brief.doc", "brief other"},
+        {"tie goes to the first", "Brief.doc", "brief deep"},
+        {"forward slashes", "Other/Deep/Brief.doc", "brief other"},
+        {"non-ASCII name, cp1252 lookup",
+         "\xDC"
+         "bersicht.txt",
+         "uebersicht"},
+        {"non-ASCII, other case",
+         "\xFC"
+         "BERSICHT.TXT",
+         "uebersicht"},
+        {"empty entry", "empty.txt", ""},
+        {"deflated text", "BIG.TXT", bigText()},
+        {"whole components only", "bo.xls", std::nullopt},
+        {"longer name", "Abo.xls.bak", std::nullopt},
+        {"missing", "Missing.xls", std::nullopt},
+        {"empty lookup", "", std::nullopt},
+        {"folder part without a file name", "Nowhere\\", std::nullopt},
+    };
+    for (const char* archive : {"zip_deflate.zip", "zip_stored.zip", "bsdtar.zip", "py_zip64.zip"})
+        for (const auto& c : cases)
+            EXPECT_EQ(lookUp(kZipDir + archive, c.lookup), c.content) << archive << ": " << c.name;
+}
+
+TEST(FromArchive, ReadsEveryMethodAndNameEncoding) {
+    const std::string methods = kZipDir + "py_methods.zip";
+    EXPECT_EQ(lookUp(methods, "bzip2.txt"), bigText());
+    // Method 14 only where this libzip has it; otherwise the entry reads as empty.
+    const bool lzma = zip_compression_method_supported(ZIP_CM_LZMA, 0);
+    EXPECT_EQ(lookUp(methods, "lzma.txt"), lzma ? bigText() : std::string());
+    EXPECT_EQ(lookUp(methods, "sub\\\xE4nderung.doc"), "utf8 flagged");
+    EXPECT_EQ(lookUp(methods, "\xDC"
+                              "bersicht.txt"),
+              "cp437 name");
+    EXPECT_EQ(lookUp(methods, "README.txt"), "lower case") << "names differing in case: first";
+    EXPECT_EQ(lookUp(kZipDir + "zip_stream.zip", "-"), bigText()) << "data descriptors";
+}
+
+TEST(FromArchive, RefusesDamagedAndOversizedEntries) {
+    const std::string methods = kZipDir + "py_methods.zip";
+    EXPECT_EQ(lookUp(methods, "stored.txt"), "") << "CRC mismatch reads as empty";
+    EXPECT_EQ(lookUp(methods, "short.txt"), "") << "more data than declared";
+
+    const int32_t handle = From_OpenFile(methods.c_str());
+    const int32_t bomb = From_FindFirstFile(handle, "bomb.txt");
+    ASSERT_GE(bomb, 0);
+    EXPECT_EQ(From_RetrieveFile(handle, bomb), nullptr) << "3 GiB declared: cannot be held";
+    From_CloseFile(handle);
+}
+
+TEST(FromArchive, UnreadableArchivesAreEmpty) {
+    for (const std::string& path : {kZipDir + "truncated.zip", kZipDir + "not_a_zip.zip",
+                                    kZipDir + "missing.zip", kZipDir, std::string()}) {
+        const int32_t handle = From_OpenFile(path.c_str());
+        EXPECT_GT(handle, 0) << path;
+        EXPECT_EQ(From_FindFirstFile(handle, "Abo.xls"), -1) << path;
+        HGLOBAL block = From_RetrieveFile(handle, 0);
+        ASSERT_NE(block, nullptr) << path;
+        EXPECT_EQ(takeBlock(block), "") << path;
+        EXPECT_EQ(From_CloseFile(handle), 0) << path;
+    }
+    EXPECT_EQ(From_FindFirstFile(0, "Abo.xls"), -1);
+    EXPECT_EQ(From_OpenFile(nullptr) > 0, true);
+}
+
+TEST(FromArchive, HandlesAreSmallReusedAndBlocksOutliveThem) {
+    const std::string path = kZipDir + "zip_deflate.zip";
+    const int32_t first = From_OpenFile(path.c_str());
+    const int32_t second = From_OpenFile(path.c_str());
+    EXPECT_GT(first, 0);
+    EXPECT_NE(first, second);
+    EXPECT_LT(second, 100);
+
+    HGLOBAL block = From_RetrieveFile(second, From_FindFirstFile(second, "Abo.xls"));
+    EXPECT_EQ(From_CloseFile(second), 0);
+    EXPECT_EQ(From_CloseFile(second), -1) << "closed twice";
+    EXPECT_EQ(From_FindFirstFile(second, "Abo.xls"), -1) << "closed handle";
+    EXPECT_EQ(takeBlock(block), "abo at top") << "block valid after close";
+
+    EXPECT_EQ(takeBlock(From_RetrieveFile(first, 100000)), "") << "index out of range";
+    EXPECT_EQ(takeBlock(From_RetrieveFile(first, -1)), "");
+    EXPECT_EQ(From_OpenFile(path.c_str()), second) << "lowest free handle again";
+    From_CloseFile(second);
+    From_CloseFile(first);
+}
+
+TEST(FromArchive, ProgramPathsAreResolvedWithoutRegardToCase) {
+    std::string path = START_TEST_DATA_DIR "\\from\\ZIP\\Zip_Deflate.ZIP";
+    EXPECT_EQ(lookUp(path, "Abo.xls"), "abo at top");
+}
+
+TEST(FromArchive, EntryTooBigForMemoryGivesNoBlock) {
+    // A real 256 MiB entry, retrieved by a process that may not have that much address space.
+    const auto dir = std::filesystem::temp_directory_path() / "from_archive_oom";
+    std::filesystem::create_directories(dir);
+    const std::string zip = (dir / "zeros.zip").string();
+    const std::string make = "/usr/bin/python3 -c \"import zipfile; "
+                             "zipfile.ZipFile('" +
+                             zip +
+                             "','w',zipfile.ZIP_DEFLATED)"
+                             ".writestr('zeros.bin', bytes(256 << 20))\"";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    EXPECT_EXIT(retrieveWithoutRoom(zip), ::testing::ExitedWithCode(0), "");
+    std::filesystem::remove_all(dir);
+}
