@@ -1,6 +1,9 @@
 // The catalogue's placement rules: each line goes beside, under or above the entry before it.
 #include "startup/load_catalogue.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "toolkit/ansi_text.h"
 #include "toolkit/catalogue_model.h"
 #include "toolkit/file_stream.h"
@@ -15,8 +18,10 @@ using NodeId = CatalogueModel::NodeId;
 // Keeps the views held back until loading ends, also when it ends with an error.
 class LoadScope {
 public:
-    explicit LoadScope(CatalogueModel& catalogue) : m_catalogue(catalogue) {
-        m_catalogue.beginLoad();
+    LoadScope(CatalogueModel& catalogue, std::string text) : m_catalogue(catalogue) {
+        const auto ends = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                                   std::count(text.begin(), text.end(), '\r'));
+        m_catalogue.beginLoad(std::move(text), ends + 1);
     }
     ~LoadScope() { m_catalogue.endLoad(); }
     LoadScope(const LoadScope&) = delete;
@@ -33,33 +38,35 @@ std::size_t indentationOf(std::string_view line) {
     return n;
 }
 
-// The parent under which a line with `indentation` goes, after the entry `previous`.
-NodeId parentFor(const CatalogueModel& tree, NodeId previous, std::size_t indentation,
-                 std::string_view text) {
-    const auto level = static_cast<std::size_t>(tree.levelOf(previous));
-    if (indentation == level) return tree.parentOf(previous);
-    if (indentation == level + 1) return previous;
-    if (indentation > level + 1)
-        throw ToolkitError(QString::fromUtf8(messages::InvalidLevel)
-                               .arg(QString::number(indentation), ansi::toDisplay(text)));
-    NodeId reached = tree.parentOf(previous);
-    while (static_cast<std::size_t>(tree.levelOf(reached)) > indentation)
-        reached = tree.parentOf(reached);
-    return tree.parentOf(reached);
-}
+// The entries from the top level down to the entry made from the previous line: the one at
+// index n has level n, so the placement rules need no walk through the tree.
+class Chain {
+public:
+    /// The parent for a line with `indentation`; throws the level error for one too deep.
+    NodeId parentFor(std::size_t indentation, std::string_view text) {
+        if (m_path.empty()) return CatalogueModel::Root; // the first line, whatever its indentation
+        if (indentation > m_path.size())
+            throw ToolkitError(QString::fromUtf8(messages::InvalidLevel)
+                                   .arg(QString::number(indentation), ansi::toDisplay(text)));
+        m_path.resize(std::min(indentation, m_path.size()));
+        return m_path.empty() ? CatalogueModel::Root : m_path.back();
+    }
+    void placed(NodeId entry) { m_path.push_back(entry); }
+
+private:
+    std::vector<NodeId> m_path;
+};
 
 } // namespace
 
-void loadCatalogueText(std::string_view text, CatalogueModel& catalogue) {
-    LoadScope scope(catalogue);
-    NodeId previous = CatalogueModel::Root;
-    textlines::forEach(text, [&](std::string_view line) {
+void loadCatalogueText(std::string text, CatalogueModel& catalogue) {
+    if (text.size() > CatalogueModel::MaxTextBytes) throw std::bad_alloc();
+    LoadScope scope(catalogue, std::move(text));
+    Chain chain;
+    textlines::forEach(catalogue.loadedText(), [&](std::string_view line) {
         const std::size_t indentation = indentationOf(line);
         const std::string_view entry = line.substr(indentation);
-        const NodeId parent = previous == CatalogueModel::Root
-                                  ? CatalogueModel::Root
-                                  : parentFor(catalogue, previous, indentation, entry);
-        previous = catalogue.append(parent, entry);
+        chain.placed(catalogue.append(chain.parentFor(indentation, entry), entry));
         return true;
     });
 }

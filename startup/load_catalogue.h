@@ -1,6 +1,7 @@
 // Loading the catalogue file into the tree's entries.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class CatalogueModel;
@@ -10,5 +11,5 @@ class CatalogueModel;
 /// indented too deep throws "Ungültige Ebene (%d) für Eintrag "%s"", keeping earlier entries.
 void loadCatalogue(std::string_view fileName, CatalogueModel& catalogue);
 
-/// The same rules over bytes already read.
-void loadCatalogueText(std::string_view text, CatalogueModel& catalogue);
+/// The same rules over bytes already read; `text` becomes the store of the entries' texts.
+void loadCatalogueText(std::string text, CatalogueModel& catalogue);

@@ -51,8 +51,6 @@ void CatalogueModel::indexChildren() {
         m_childSlots[up.firstChildSlot + static_cast<std::uint32_t>(node.row)] =
             static_cast<NodeId>(id);
     }
-    m_text.shrink_to_fit();
-    m_nodes.shrink_to_fit();
 }
 
 std::string_view CatalogueModel::textOf(NodeId id) const {

@@ -15,16 +15,22 @@ public:
 
     explicit CatalogueModel(QObject* parent = nullptr);
 
-    /// Removes every entry and holds back views until endLoad(); entries are then appended.
-    void beginLoad();
-    /// Appends an entry with `text` (cp1252) as the last child of `parent`; returns its id.
+    /// Texts are kept as offsets into the loaded file, which limits it to 4 GiB.
+    static constexpr std::size_t MaxTextBytes = UINT32_MAX;
+
+    /// Removes every entry, takes `text` (at most MaxTextBytes) as the store of the entries'
+    /// texts, and holds back views until endLoad(). `expectedEntries` only reserves memory.
+    void beginLoad(std::string text, std::size_t expectedEntries);
+    /// The text handed to beginLoad, into which append() takes views.
+    std::string_view loadedText() const { return m_text; }
+    /// Appends an entry as the last child of `parent`; `text` is a view into loadedText().
     NodeId append(NodeId parent, std::string_view text);
     /// Publishes the appended entries to the views.
     void endLoad();
 
     NodeId parentOf(NodeId id) const { return m_nodes[static_cast<std::size_t>(id)].parent; }
     /// 0 for top-level entries, -1 for the invisible root.
-    int levelOf(NodeId id) const { return m_nodes[static_cast<std::size_t>(id)].level; }
+    int levelOf(NodeId id) const;
     std::string_view textOf(NodeId id) const;
     NodeId idOf(const QModelIndex& index) const;
     QModelIndex indexOf(NodeId id) const;
@@ -40,11 +46,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // 24 bytes an entry: a million entries cost 24 MB besides their text.
     struct Node {
-        std::size_t textOffset;
+        std::uint32_t textOffset;
         std::uint32_t textLength;
         NodeId parent;
-        std::int32_t level;
         std::int32_t row;
         std::uint32_t firstChildSlot;
         std::int32_t childCount;

@@ -1,0 +1,14 @@
+// The start window on the medium in the current folder, until its first painted frame.
+#include "app/start1.h"
+#include "first_paint.h"
+#include "toolkit/application.h"
+#include "toolkit/font_substitutes.h"
+#include "toolkit/tree_view.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+    application::setTitle(QStringLiteral("Start"));
+    TFormAuswahl form;
+    return showUntilFirstPaint(form, form.TreeView->viewport());
+}
