@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace from {
 namespace {
@@ -22,6 +24,8 @@ constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
 // Read in pieces so that the CRC is computed while the bytes are still in the cache.
 constexpr zip_uint64_t kReadPiece = 1u << 20;
+// Below a few large pages the advice is not worth a system call.
+constexpr std::uintptr_t kLargePageWorth = 8u << 20;
 
 struct ZipDiscard {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -49,6 +53,16 @@ std::optional<std::uint64_t> availableMemory() {
         meminfo.ignore(64, '\n');
     }
     return std::nullopt;
+}
+
+// A large entry would otherwise take one page fault per 4 KiB as it is filled; with large pages
+// the kernel faults it in 2 MiB at a time. Only advice: where it is not taken nothing changes.
+void adviseLargePages(unsigned char* out, std::uint64_t size) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = (reinterpret_cast<std::uintptr_t>(out) + page - 1) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(out) + size;
+    if (end > start + kLargePageWorth)
+        madvise(reinterpret_cast<void*>(start), (end - start) / page * page, MADV_HUGEPAGE);
 }
 
 bool fillBlock(zip_file_t* file, unsigned char* out, std::uint64_t size) {
@@ -88,6 +102,7 @@ bool readInto(int fd, const ZipDirectory& dir, const ZipEntry& entry, HGLOBAL bl
     std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(archive.get(), 0, 0));
     if (!file) return false;
     auto* out = static_cast<unsigned char*>(GlobalLock(block));
+    adviseLargePages(out, entry.size);
     const bool ok = fillBlock(file.get(), out, entry.size);
     GlobalUnlock(block);
     return ok;

@@ -46,16 +46,31 @@ char32_t nextUtf8(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
+// Built once: keys are made for every name of every archive opened.
+const std::array<char, 256>& keyBytes() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (unsigned b = 0; b < 256; ++b)
+            t[b] = static_cast<char>(codepage::fileNameUpper(static_cast<unsigned char>(b)));
+        t['\\'] = '/';
+        return t;
+    }();
+    return table;
+}
+
 char keyByte(unsigned char byte) {
-    if (byte == '\\') return '/';
-    return static_cast<char>(codepage::fileNameUpper(byte));
+    return keyBytes()[byte];
 }
 
 } // namespace
 
 std::string storedNameKey(std::string_view raw, bool utf8) {
     std::string key;
-    key.reserve(raw.size());
+    appendStoredNameKey(key, raw, utf8);
+    return key;
+}
+
+void appendStoredNameKey(std::string& key, std::string_view raw, bool utf8) {
     for (std::size_t pos = 0; pos < raw.size();) {
         const auto byte = static_cast<unsigned char>(raw[pos]);
         if (byte < 0x80) {
@@ -68,7 +83,6 @@ std::string storedNameKey(std::string_view raw, bool utf8) {
         const unsigned char b = cp ? cp1252Of(cp) : 0;
         key += b ? keyByte(b) : '\0';
     }
-    return key;
 }
 
 bool looksLikeUtf8(std::string_view raw) {

@@ -10,6 +10,8 @@ namespace from {
 /// into cp1252 with "\" as "/" and letters upper-cased as the file system does. A character
 /// that cp1252 cannot write becomes '\0', which no lookup text can hold, so it never matches.
 std::string storedNameKey(std::string_view raw, bool utf8);
+/// storedNameKey appended to `out`, without a string of its own.
+void appendStoredNameKey(std::string& out, std::string_view raw, bool utf8);
 
 /// True when `raw` holds a character beyond ASCII and is valid UTF-8 throughout: how a name
 /// without the UTF-8 flag is recognised as UTF-8 (Linux tools write such names), as libzip does.

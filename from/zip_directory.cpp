@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -43,7 +45,33 @@ std::uint64_t le64(const unsigned char* p) {
 struct DirectoryPlace {
     std::uint64_t offset = 0;
     std::uint64_t size = 0;
+    std::uint64_t entries = 0; ///< as the end record says; only a hint for reserving
 };
+
+struct Unmap {
+    std::size_t length;
+    void operator()(void* p) const { munmap(p, length); }
+};
+
+// The directory mapped rather than read: no copy, and no fresh memory to fault in.
+struct MappedDirectory {
+    std::unique_ptr<void, Unmap> mapping{nullptr, Unmap{0}};
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+};
+
+bool mapDirectory(int fd, const DirectoryPlace& place, MappedDirectory& out) {
+    if (place.size == 0) return true;
+    const auto page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    const std::uint64_t start = place.offset / page * page;
+    const std::size_t length = place.offset - start + place.size;
+    void* p = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, static_cast<off_t>(start));
+    if (p == MAP_FAILED) return false;
+    out.mapping = std::unique_ptr<void, Unmap>(p, Unmap{length});
+    out.data = static_cast<const unsigned char*>(p) + (place.offset - start);
+    out.size = place.size;
+    return true;
+}
 
 // Reads the ZIP64 end record that the locator just before the end record points to.
 std::optional<DirectoryPlace> readZip64End(int fd, std::uint64_t endOffset) {
@@ -56,7 +84,7 @@ std::optional<DirectoryPlace> readZip64End(int fd, std::uint64_t endOffset) {
     if (recordOffset > endOffset || !readAt(fd, recordOffset, rec, sizeof rec) ||
         le32(rec) != kZip64EndSignature)
         return std::nullopt;
-    const DirectoryPlace place{le64(rec + 48), le64(rec + 40)};
+    const DirectoryPlace place{le64(rec + 48), le64(rec + 40), le64(rec + 32)};
     if (place.offset > recordOffset || place.size > recordOffset - place.offset)
         return std::nullopt;
     return place;
@@ -73,7 +101,7 @@ std::optional<DirectoryPlace> findDirectory(int fd, std::uint64_t fileSize) {
         if (le32(p) != kEndSignature || i + kEndLength + le16(p + 20) != tail.size()) continue;
         const std::uint64_t endOffset = tailStart + i;
         if (auto place64 = readZip64End(fd, endOffset)) return place64;
-        const DirectoryPlace place{le32(p + 16), le32(p + 12)};
+        const DirectoryPlace place{le32(p + 16), le32(p + 12), le16(p + 10)};
         if (place.offset > endOffset || place.size > endOffset - place.offset) return std::nullopt;
         return place;
     }
@@ -119,13 +147,13 @@ ExtraFields readExtras(ZipEntry& entry, std::uint64_t& localOffset, const unsign
     return extras;
 }
 
-bool parseDirectory(const std::vector<unsigned char>& cd, ZipDirectory& dir) {
-    for (std::size_t pos = 0; pos < cd.size();) {
-        const unsigned char* p = cd.data() + pos;
-        if (cd.size() - pos < kCentralLength || le32(p) != kCentralSignature) return false;
+bool parseDirectory(const unsigned char* cd, std::size_t cdSize, ZipDirectory& dir) {
+    for (std::size_t pos = 0; pos < cdSize;) {
+        const unsigned char* p = cd + pos;
+        if (cdSize - pos < kCentralLength || le32(p) != kCentralSignature) return false;
         const std::size_t nameLength = le16(p + 28), extraLength = le16(p + 30);
         const std::size_t recordLength = kCentralLength + nameLength + extraLength + le16(p + 32);
-        if (recordLength > cd.size() - pos) return false;
+        if (recordLength > cdSize - pos) return false;
         ZipEntry entry;
         entry.recordOffset = dir.directoryOffset + pos;
         entry.recordLength = static_cast<std::uint32_t>(recordLength);
@@ -140,11 +168,10 @@ bool parseDirectory(const std::vector<unsigned char>& cd, ZipDirectory& dir) {
         if (localOffset >= dir.directoryOffset) return false;
         const bool utf8 =
             (le16(p + 8) & kUtf8Flag) || !extras.unicodeName.empty() || looksLikeUtf8(rawName);
-        const std::string key =
-            storedNameKey(extras.unicodeName.empty() ? rawName : extras.unicodeName, utf8);
         entry.keyOffset = static_cast<std::uint32_t>(dir.keys.size());
-        entry.keyLength = static_cast<std::uint32_t>(key.size());
-        dir.keys += key;
+        appendStoredNameKey(dir.keys, extras.unicodeName.empty() ? rawName : extras.unicodeName,
+                            utf8);
+        entry.keyLength = static_cast<std::uint32_t>(dir.keys.size() - entry.keyOffset);
         dir.entries.push_back(entry);
         pos += recordLength;
     }
@@ -169,15 +196,15 @@ bool readAt(int fd, std::uint64_t offset, void* out, std::size_t length) {
 std::optional<ZipDirectory> readZipDirectory(int fd, std::uint64_t fileSize) {
     const auto place = findDirectory(fd, fileSize);
     if (!place || place->size > kMaxDirectoryBytes) return std::nullopt;
-    std::vector<unsigned char> cd(place->size);
-    if (!readAt(fd, place->offset, cd.data(), cd.size())) return std::nullopt;
+    MappedDirectory cd;
+    if (!mapDirectory(fd, *place, cd)) return std::nullopt;
     ZipDirectory dir;
     dir.directoryOffset = place->offset;
-    // Records are at least 46 bytes; a generous guess of the name share keeps keys in place.
-    dir.entries.reserve(cd.size() / kCentralLength);
-    dir.keys.reserve(cd.size() / 2);
-    if (!parseDirectory(cd, dir)) return std::nullopt;
-    dir.entries.shrink_to_fit();
+    // Records are at least 46 bytes long, which bounds a count that may be damaged.
+    const std::uint64_t entries = std::min<std::uint64_t>(place->entries, cd.size / kCentralLength);
+    dir.entries.reserve(entries);
+    dir.keys.reserve(cd.size - entries * kCentralLength);
+    if (!parseDirectory(cd.data, cd.size, dir)) return std::nullopt;
     return dir;
 }
 

@@ -1,0 +1,90 @@
+// Opening and searching large archives, and retrieving a 100 MB entry against `unzip -p`.
+#include "bench_inputs.h"
+#include "from/from.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void openFindClose(benchmark::State& state) {
+    const auto count = state.range(0);
+    const std::string path = benchInputs() + "archive_" + std::to_string(count) + ".zip";
+    char lookup[64];
+    std::snprintf(lookup, sizeof lookup, "D:\\Vorlagen\\Vorlage%06ld.xls", long(count / 2));
+    for (auto _ : state) {
+        const int32_t archive = From_OpenFile(path.c_str());
+        if (From_FindFirstFile(archive, lookup) < 0) state.SkipWithError("not found");
+        From_CloseFile(archive);
+    }
+}
+
+void retrieve100MB(benchmark::State& state) {
+    const std::string path = benchInputs() + "big.zip";
+    for (auto _ : state) {
+        const int32_t archive = From_OpenFile(path.c_str());
+        HGLOBAL block = From_RetrieveFile(archive, From_FindFirstFile(archive, "big.txt"));
+        From_CloseFile(archive);
+        if (GlobalSize(block) != 100'000'000) state.SkipWithError("retrieve");
+        GlobalFree(block);
+    }
+}
+
+void unzipToDevNull(benchmark::State& state) {
+    const std::string cmd = "unzip -p " + benchInputs() + "big.zip big.txt > /dev/null";
+    for (auto _ : state)
+        if (std::system(cmd.c_str()) != 0) state.SkipWithError("unzip");
+}
+
+long highWaterKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kib = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> kib;
+            return kib;
+        }
+        status.ignore(256, '\n');
+    }
+    return -1;
+}
+
+// Peak memory above the entry's size, measured in a fresh child so earlier peaks do not count.
+void retrievePeakMemory(benchmark::State& state) {
+    const std::string path = benchInputs() + "big.zip";
+    double extraMiB = 0;
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) std::abort();
+        const pid_t child = fork();
+        if (child == 0) {
+            const long before = highWaterKiB();
+            const int32_t archive = From_OpenFile(path.c_str());
+            HGLOBAL block = From_RetrieveFile(archive, From_FindFirstFile(archive, "big.txt"));
+            const long after = highWaterKiB();
+            const double extra = (after - before) / 1024.0 - GlobalSize(block) / 1048576.0;
+            if (write(fds[1], &extra, sizeof extra) != sizeof extra) _exit(1);
+            _exit(0);
+        }
+        if (read(fds[0], &extraMiB, sizeof extraMiB) != sizeof extraMiB)
+            state.SkipWithError("child");
+        waitpid(child, nullptr, 0);
+        close(fds[0]);
+        close(fds[1]);
+    }
+    state.counters["peak_above_entry_MiB"] = extraMiB;
+}
+
+} // namespace
+
+BENCHMARK(openFindClose)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(retrieve100MB)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(unzipToDevNull)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(retrievePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
