@@ -131,8 +131,8 @@ void DocumentBuilder::placeCursor(bool inTable, const RowStyle& row) {
 }
 
 void DocumentBuilder::startTable(const RowStyle& row) {
+    // The table goes after the current paragraph, which Qt keeps as the block before it.
     flushRun();
-    if (m_pendingBreak || m_blockHasContent) m_cursor.insertBlock();
     const int columns = std::clamp(static_cast<int>(row.cellEdges.size()), 1, maxColumns);
     m_table = m_cursor.insertTable(1, columns, tableFormat(row, columns));
     m_cursor = m_table->cellAt(0, 0).firstCursorPosition();
