@@ -4,31 +4,33 @@
 #include "toolkit/ansi_text.h"
 
 CatalogueModel::CatalogueModel(QObject* parent) : QAbstractItemModel(parent) {
-    m_nodes.push_back({0, 0, -1, -1, 0, 0, 0});
+    m_nodes.push_back({0, 0, -1, -1, 0, 0});
 }
 
-void CatalogueModel::beginLoad() {
+void CatalogueModel::beginLoad(std::string text, std::size_t expectedEntries) {
     beginResetModel();
     m_loading = true;
-    m_nodes.resize(1);
-    m_nodes[0].childCount = 0;
-    m_text.clear();
+    m_nodes.clear();
+    m_nodes.reserve(expectedEntries + 1);
+    m_nodes.push_back({0, 0, -1, -1, 0, 0});
+    m_text = std::move(text);
     m_childSlots.clear();
 }
 
 CatalogueModel::NodeId CatalogueModel::append(NodeId parent, std::string_view text) {
     Node& up = m_nodes[static_cast<std::size_t>(parent)];
-    const Node node{m_text.size(),
-                    static_cast<std::uint32_t>(text.size()),
-                    parent,
-                    up.level + 1,
-                    up.childCount,
-                    0,
-                    0};
+    const auto offset = static_cast<std::uint32_t>(text.data() - m_text.data());
+    const Node node{offset, static_cast<std::uint32_t>(text.size()), parent, up.childCount, 0, 0};
     ++up.childCount;
-    m_text.append(text);
     m_nodes.push_back(node);
     return static_cast<NodeId>(m_nodes.size() - 1);
+}
+
+int CatalogueModel::levelOf(NodeId id) const {
+    int level = -1;
+    for (NodeId at = id; at != Root; at = parentOf(at))
+        ++level;
+    return level;
 }
 
 void CatalogueModel::endLoad() {
