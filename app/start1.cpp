@@ -10,8 +10,13 @@
 
 #include "app/hot_spot.h"
 #include "app/title_label.h"
+#include "platform/host_path.h"
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
+#include "templates/extract_and_open.h"
+#include "templates/open_with_shell.h"
+#include "templates/template_preview.h"
+#include "templates/template_reference.h"
 #include "toolkit/ansi_text.h"
 #include "toolkit/application.h"
 #include "toolkit/catalogue_model.h"
@@ -46,12 +51,15 @@ TFormAuswahl::TFormAuswahl(QWidget* parent)
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
     setGeometry(192, 107, 822, 622);
+    setOpenWithShellOwner(reinterpret_cast<HWND>(this));
     createControls();
     connectHandlers();
     runGuarded([this] { FormCreate(); });
 }
 
-TFormAuswahl::~TFormAuswahl() = default;
+TFormAuswahl::~TFormAuswahl() {
+    setOpenWithShellOwner(nullptr);
+}
 
 void TFormAuswahl::createControls() {
     Hintergrund = new QLabel(this);
@@ -167,9 +175,26 @@ void TFormAuswahl::TreeViewChange() {
     TreeViewClick();
 }
 
-void TFormAuswahl::TreeViewClick() {}
+std::optional<std::string_view> TFormAuswahl::selectedEntryText() const {
+    const QModelIndex entry = TreeView->selectedEntry();
+    if (!entry.isValid()) return std::nullopt;
+    return TreeView->catalogue().textOf(TreeView->catalogue().idOf(entry));
+}
 
-void TFormAuswahl::TreeViewDblClick() {}
+void TFormAuswahl::TreeViewClick() {
+    ShowTemplatePreview(selectedEntryText(), *ImageVorschau);
+}
+
+void TFormAuswahl::TreeViewDblClick() {
+    const auto entry = selectedEntryText();
+    if (!entry) return;
+    const auto name = GetTemplateName(*entry);
+    if (!name) return;
+    const std::string file = GetTemplateFile(*name);
+    if (hostpath::fileExists(file)) OpenWithShell(file);
+    // Tested again: the file may have gone while the shell or its warning had the user.
+    if (!hostpath::fileExists(file)) ExtractAndOpen(file);
+}
 
 void TFormAuswahl::fullExpand() {
     TreeView->expandAll();

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "startup/apply_options.h"
 
@@ -45,6 +47,8 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    /// The selected entry's text, nullopt when nothing is selected.
+    std::optional<std::string_view> selectedEntryText() const;
     void createControls();
     void connectHandlers();
     void FormCreate();
