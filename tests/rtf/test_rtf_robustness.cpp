@@ -83,3 +83,13 @@ TEST(RtfRobustness, BinaryJunkAfterTheOpeningReads) {
         EXPECT_TRUE(load(junk).ok) << round;
     }
 }
+
+TEST(RtfRobustness, TablesBeyondTheLimitBecomeLinesOfText) {
+    std::string rtf = "{\\rtf1";
+    for (int i = 0; i < 300; ++i)
+        rtf += "\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row\\pard x\\par";
+    const auto loaded = load(rtf + "}");
+    EXPECT_EQ(rtftest::tables(*loaded.document).size(), 100u);
+    EXPECT_TRUE(loaded.text().endsWith(QStringLiteral("x\na\tb\t\nx")))
+        << loaded.text().right(40).toStdString();
+}

@@ -14,6 +14,9 @@ namespace {
 
 // Word itself allows 63 columns; more would only be a way to make the layout crawl.
 constexpr int maxColumns = 64;
+// Qt rescans every frame of a document when it inserts one, so each table costs as much as
+// all before it; beyond this many, rows are shown as lines with their cells apart by tabs.
+constexpr int maxTables = 100;
 constexpr double twipsPerPixel = 15.0;
 
 QTextTableFormat tableFormat(const RowStyle& row, int columns) {
@@ -42,7 +45,10 @@ QTextTableFormat tableFormat(const RowStyle& row, int columns) {
 } // namespace
 
 DocumentBuilder::DocumentBuilder(QTextDocument& document)
-    : m_document(document), m_cursor(&document) {}
+    : m_document(document), m_cursor(&document), m_batch(&document) {
+    // One edit for the whole stream: Qt then neither lays out nor reports each insertion.
+    m_batch.beginEditBlock();
+}
 
 void DocumentBuilder::text(const QString& text, const QTextCharFormat& format, bool inTable,
                            const RowStyle& row) {
@@ -78,6 +84,16 @@ void DocumentBuilder::paragraphEnd(const QTextBlockFormat& format, bool inTable,
 }
 
 void DocumentBuilder::cellEnd(const QTextBlockFormat& format, const RowStyle& row) {
+    if (!m_table && m_tableCount >= maxTables) {
+        // A cell's own paragraph mark does not end the line of its row.
+        m_pendingBreak = false;
+        placeCursor(false, row);
+        flushRun();
+        m_cursor.insertText(QStringLiteral("\t"));
+        m_cursor.setBlockFormat(format);
+        m_textRowOpen = true;
+        return;
+    }
     if (m_table && !m_rowEnded && m_pendingBreak) {
         // The cell's last paragraph mark was its end; that paragraph already has its format.
         m_pendingBreak = false;
@@ -90,7 +106,11 @@ void DocumentBuilder::cellEnd(const QTextBlockFormat& format, const RowStyle& ro
 }
 
 void DocumentBuilder::rowEnd() {
-    if (!m_table) return;
+    if (!m_table) {
+        m_pendingBreak = m_pendingBreak || m_textRowOpen;
+        m_textRowOpen = false;
+        return;
+    }
     flushRun();
     m_rowEnded = true;
     m_cellEnded = false;
@@ -100,6 +120,7 @@ void DocumentBuilder::rowEnd() {
 void DocumentBuilder::finish(const QTextBlockFormat& format) {
     flushRun();
     if (m_blockHasContent) m_cursor.setBlockFormat(format);
+    m_batch.endEditBlock();
 }
 
 void DocumentBuilder::flushRun() {
@@ -110,7 +131,7 @@ void DocumentBuilder::flushRun() {
 
 void DocumentBuilder::placeCursor(bool inTable, const RowStyle& row) {
     if (m_table && m_rowEnded && !inTable) leaveTable();
-    if (inTable && !m_table) return startTable(row);
+    if (inTable && !m_table && m_tableCount < maxTables) return startTable(row);
     if (m_table && m_rowEnded) {
         flushRun();
         m_table->appendRows(1);
@@ -135,6 +156,7 @@ void DocumentBuilder::startTable(const RowStyle& row) {
     flushRun();
     const int columns = std::clamp(static_cast<int>(row.cellEdges.size()), 1, maxColumns);
     m_table = m_cursor.insertTable(1, columns, tableFormat(row, columns));
+    ++m_tableCount;
     m_cursor = m_table->cellAt(0, 0).firstCursorPosition();
     m_row = 0;
     m_column = 0;

@@ -32,7 +32,8 @@ public:
     void cellEnd(const QTextBlockFormat& format, const RowStyle& row);
     /// Ends the table row being read.
     void rowEnd();
-    /// Ends the document; the paragraph being read, if it has content, takes `format`.
+    /// Ends the document; the paragraph being read, if it has content, takes `format`. Must be
+    /// called once, last.
     void finish(const QTextBlockFormat& format);
 
 private:
@@ -44,6 +45,7 @@ private:
 
     QTextDocument& m_document;
     QTextCursor m_cursor;
+    QTextCursor m_batch;
     QString m_run;
     QTextCharFormat m_runFormat;
     bool m_pendingBreak = false;
@@ -54,6 +56,8 @@ private:
     bool m_rowEnded = false;
     bool m_cellEnded = false;
     int m_imageCount = 0;
+    int m_tableCount = 0;
+    bool m_textRowOpen = false;
 };
 
 } // namespace rtf
