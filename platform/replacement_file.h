@@ -1,0 +1,36 @@
+// A file's new bytes written beside it first, so that a failed write leaves the old file whole.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace filereplace {
+
+/// The new contents of the host file `hostTarget`, kept under a hidden temporary name in the
+/// same folder until commit() puts them in the target's place in one step. Destroyed before
+/// that, it removes the temporary file and the target stays as it was.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(std::string hostTarget);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    /// Checks that the target can be replaced (it is no folder and no read-only file) and
+    /// creates the temporary file. 0, or the errno value that says why not.
+    int create();
+    /// Writes all of `bytes` to the temporary file and closes it, after the system has
+    /// accepted every byte. 0, or the errno value of the failure.
+    int write(std::span<const unsigned char> bytes);
+    /// Renames the written temporary file over the target. 0, or the errno value.
+    int commit();
+
+private:
+    void closeFile();
+
+    std::string m_target;
+    std::string m_temporary;
+    int m_fd = -1;
+};
+
+} // namespace filereplace

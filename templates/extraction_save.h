@@ -1,0 +1,12 @@
+// Saving an entry's bytes as the copy in the extraction folder.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+/// Writes `bytes` to the file that the program path `target` names. The earlier file there
+/// stays whole until every byte is written; when it holds other bytes (the user changed it) it
+/// is first moved aside to a free numbered name beside it. Throws ToolkitError "Datei "%s"
+/// kann nicht erstellt werden. %s" when the target cannot be created or replaced and
+/// "Stream-Schreibfehler" when writing fails.
+void saveExtractedCopy(std::string_view target, std::span<const unsigned char> bytes);
