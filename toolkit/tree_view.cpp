@@ -32,11 +32,6 @@ CatalogueTreeView::CatalogueTreeView(QWidget* parent)
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { emit selectionChanged(); });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        connect(
-            selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { emit selectionChanged(); }, Qt::UniqueConnection);
-    });
 }
 
 QModelIndex CatalogueTreeView::selectedEntry() const {
