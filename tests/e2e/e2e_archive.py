@@ -80,9 +80,14 @@ def main():
     write(os.path.join(medium, "tips.rtf"), b"Hinweise\r\n")
     write(os.path.join(medium, "start.inf"), b"Title=E2E Archiv\r\n")
 
-    display = ":%d" % (90 + (os.getpid() + 50) % 100)
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-                             "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+    # Xvfb picks a free display itself and names it on the pipe, so parallel runs never meet.
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
+                            stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as chosen:
+        display = ":" + chosen.readline().strip()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home,
                **private_desktop(os.path.join(base, "desktop"), record))
     env.pop("XDG_CURRENT_DESKTOP", None)
