@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "app/start1.h"
+#include "platform/stack_limit.h"
 #include "startup/template_path.h"
 #include "toolkit/application.h"
 #include "toolkit/font_substitutes.h"
 
 int main(int argc, char* argv[]) {
+    reserveDeepStack();
     QApplication app(argc, argv);
     installFontSubstitutes();
     application::setTitle(QStringLiteral("Start"));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/host_path.h"
+#include "platform/stack_limit.h"
 
 namespace {
 
@@ -51,9 +52,11 @@ GCharPtr contentTypeOf(GFileInfo* info, const std::string& hostPath) {
 }
 
 // Runs in the launched application's process before it starts: a session of its own, so the
-// application outlives this program and the terminal or group that started it.
+// application outlives this program and the terminal or group that started it, and the stack
+// limit the desktop gave this program rather than the one raised for deep catalogues.
 void detach(gpointer) {
     setsid();
+    restoreStartingStackLimit();
 }
 
 bool isDesktopAppInfo(GAppInfo* app) {

@@ -60,7 +60,6 @@ private:
 } // namespace
 
 void loadCatalogueText(std::string text, CatalogueModel& catalogue) {
-    if (text.size() > CatalogueModel::MaxTextBytes) throw std::bad_alloc();
     LoadScope scope(catalogue, std::move(text));
     Chain chain;
     textlines::forEach(catalogue.loadedText(), [&](std::string_view line) {

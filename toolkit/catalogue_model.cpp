@@ -3,6 +3,9 @@
 
 #include "toolkit/ansi_text.h"
 
+#include <cstring>
+#include <new>
+
 CatalogueModel::CatalogueModel(QObject* parent) : QAbstractItemModel(parent) {
     m_nodes.push_back({0, 0, -1, -1, 0, 0});
 }
@@ -14,13 +17,24 @@ void CatalogueModel::beginLoad(std::string text, std::size_t expectedEntries) {
     m_nodes.reserve(expectedEntries + 1);
     m_nodes.push_back({0, 0, -1, -1, 0, 0});
     m_text = std::move(text);
+    m_stored = 0;
     m_childSlots.clear();
 }
 
 CatalogueModel::NodeId CatalogueModel::append(NodeId parent, std::string_view text) {
+    if (text.size() > MaxTextBytes - m_stored) throw std::bad_alloc();
+    // Indentation and line ends are squeezed out, so a catalogue nested deep, whose file is
+    // mostly indentation, keeps only its texts.
+    char* store = m_text.data() + m_stored;
+    if (text.data() != store) std::memmove(store, text.data(), text.size());
     Node& up = m_nodes[static_cast<std::size_t>(parent)];
-    const auto offset = static_cast<std::uint32_t>(text.data() - m_text.data());
-    const Node node{offset, static_cast<std::uint32_t>(text.size()), parent, up.childCount, 0, 0};
+    const Node node{static_cast<std::uint32_t>(m_stored),
+                    static_cast<std::uint32_t>(text.size()),
+                    parent,
+                    up.childCount,
+                    0,
+                    0};
+    m_stored += text.size();
     ++up.childCount;
     m_nodes.push_back(node);
     return static_cast<NodeId>(m_nodes.size() - 1);
@@ -34,6 +48,10 @@ int CatalogueModel::levelOf(NodeId id) const {
 }
 
 void CatalogueModel::endLoad() {
+    m_text.resize(m_stored);
+    // Give back the squeezed-out bytes only when they were most of the file; copying the texts
+    // of an ordinary catalogue would cost more than it saves.
+    if (m_text.capacity() > 2 * m_text.size() + 4096) m_text.shrink_to_fit();
     indexChildren();
     m_loading = false;
     endResetModel();

@@ -15,15 +15,17 @@ public:
 
     explicit CatalogueModel(QObject* parent = nullptr);
 
-    /// Texts are kept as offsets into the loaded file, which limits it to 4 GiB.
+    /// The entries' texts, without indentation and line ends, are kept as 32-bit offsets.
     static constexpr std::size_t MaxTextBytes = UINT32_MAX;
 
-    /// Removes every entry, takes `text` (at most MaxTextBytes) as the store of the entries'
-    /// texts, and holds back views until endLoad(). `expectedEntries` only reserves memory.
+    /// Removes every entry, takes `text` as the store of the entries' texts, and holds back
+    /// views until endLoad(). `expectedEntries` only reserves memory.
     void beginLoad(std::string text, std::size_t expectedEntries);
     /// The text handed to beginLoad, into which append() takes views.
     std::string_view loadedText() const { return m_text; }
-    /// Appends an entry as the last child of `parent`; `text` is a view into loadedText().
+    /// Appends an entry as the last child of `parent`. `text` is a view into loadedText() that
+    /// starts after the end of the previous entry's text: the store is compacted as entries
+    /// arrive. Throws std::bad_alloc when the texts exceed MaxTextBytes.
     NodeId append(NodeId parent, std::string_view text);
     /// Publishes the appended entries to the views.
     void endLoad();
@@ -62,5 +64,6 @@ private:
     std::string m_text;
     // Children of every node, each node's in file order, found through firstChildSlot.
     std::vector<NodeId> m_childSlots;
+    std::size_t m_stored = 0; // bytes of m_text that hold entries' texts while loading
     bool m_loading = false;
 };

@@ -86,14 +86,18 @@ TEST(LoadCatalogueFile, MissingFileLeavesEntriesAndNamesThePath) {
     EXPECT_EQ(dump(tree), "A(B)");
 }
 
-TEST(LoadCatalogueFile, DeepChainLoads) {
+TEST(LoadCatalogueFile, DeepChainKeepsOnlyItsTexts) {
     std::string text;
-    for (int level = 0; level < 2000; ++level)
-        text += std::string(level, ' ') + "x\n";
+    for (int level = 0; level < 3000; ++level)
+        text += std::string(level, '\t') + "x" + std::to_string(level) + "\r\n";
+    const std::size_t fileBytes = text.size();
     CatalogueModel tree;
-    loadCatalogueText(text, tree);
-    EXPECT_EQ(tree.entryCount(), 2000u);
-    EXPECT_EQ(tree.levelOf(2000), 1999);
+    loadCatalogueText(std::move(text), tree);
+    ASSERT_EQ(tree.entryCount(), 3000u);
+    EXPECT_EQ(tree.levelOf(3000), 2999);
+    EXPECT_EQ(tree.textOf(1), "x0");
+    EXPECT_EQ(tree.textOf(3000), "x2999");
+    EXPECT_LT(tree.loadedText().size(), fileBytes / 100) << "indentation is squeezed out";
 }
 
 } // namespace
