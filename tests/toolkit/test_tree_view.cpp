@@ -2,7 +2,9 @@
 // stack allows, selection and double-click signals.
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include "toolkit/catalogue_model.h"
 #include "toolkit/tree_view.h"
@@ -46,6 +48,27 @@ TEST(TreeView, ReportsSelectionChangesAndDoubleClicksAnywhere) {
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(300, 400));
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_EQ(view.selectedEntry().row(), 1) << "empty space keeps the selection";
+}
+
+TEST(TreeView, ShowsTheFullTextOfEntriesTooLongForTheView) {
+    CatalogueTreeView view;
+    CatalogueModel& tree = view.catalogue();
+    const std::string longText(120, 'W');
+    tree.beginLoad("kurz" + longText, 2);
+    tree.append(CatalogueModel::Root, tree.loadedText().substr(0, 4));
+    tree.append(CatalogueModel::Root, tree.loadedText().substr(4));
+    tree.endLoad();
+    view.resize(440, 480);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto tipAt = [&](int row) {
+        const QPoint at = view.visualRect(tree.index(row, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(0), QString()) << "an entry that fits needs no tip";
+    EXPECT_EQ(tipAt(1), QString::fromStdString(longText));
 }
 
 } // namespace
