@@ -1,10 +1,10 @@
-// The plain rectangle copy from one bitmap onto another.
+// The plain rectangle copy from a 24-bit bitmap onto a 32-bit picture.
 #pragma once
 
 #include <QImage>
 #include <QRect>
 
-/// Copies the pixels of `source` inside `area` onto the same place of `target`, unscaled and
-/// opaque, limited to the part of `area` that lies inside both pictures. `target` must be a
-/// 32-bit picture (QImage::Format_RGB32 or an ARGB32 format).
+/// Copies the pixels of `source` (24 bits, QImage::Format_BGR888) inside `area` onto the same
+/// place of `target` (QImage::Format_RGB32), unscaled, limited to the part of `area` that lies
+/// inside both pictures. Other formats are copied through Qt's painter.
 void copyBitmapRect(const QImage& source, QImage& target, QRect area);

@@ -1,9 +1,16 @@
-// BMP files: the bytes read whole, decoded by Qt's BMP reader, failures given the toolkit's words.
+// BMP files decoded by Qt's BMP reader straight from the file; failures given the toolkit's words.
 #include "toolkit/bitmap_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QImageReader>
+#include <cerrno>
 #include <cstdint>
 
-#include "toolkit/file_stream.h"
+#include "platform/host_path.h"
 #include "toolkit/messages.h"
 #include "toolkit/toolkit_error.h"
 
@@ -20,6 +27,32 @@ std::uint32_t littleEndian32(std::string_view bytes, std::size_t at) {
     return value;
 }
 
+/// The file opened for reading, or the toolkit's open error with the system's reason.
+void openForReading(std::string_view programPath, QFile& file) {
+    const auto host = hostpath::resolve(programPath);
+    if (!host) throw ToolkitError::openFailed(std::string(programPath), ENOENT);
+    const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw ToolkitError::openFailed(*host, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw ToolkitError::openFailed(*host, EISDIR);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw ToolkitError::openFailed(*host, EIO);
+    }
+}
+
+/// Why the reader refused the file: it ends too early, or it is no BMP it can decode.
+ToolkitError refusal(QFile& file) {
+    const bool readable = file.seek(0);
+    const QByteArray head = file.read(kFileHeaderSize + kLargestInfoHeader);
+    if (!readable || endsBeforeBitmapHeader(std::string_view(head.constData(), head.size())))
+        return ToolkitError(QString::fromUtf8(messages::ReadError));
+    return ToolkitError(QString::fromUtf8(messages::InvalidBitmap));
+}
+
 } // namespace
 
 bool endsBeforeBitmapHeader(std::string_view bytes) {
@@ -31,11 +64,11 @@ bool endsBeforeBitmapHeader(std::string_view bytes) {
 }
 
 QImage loadBitmapFile(std::string_view programPath) {
-    const std::string bytes = filestream::readAll(programPath);
-    if (endsBeforeBitmapHeader(bytes)) throw ToolkitError(QString::fromUtf8(messages::ReadError));
+    QFile file;
+    openForReading(programPath, file);
+    QImageReader reader(&file, "BMP");
     QImage picture;
-    if (!picture.loadFromData(QByteArrayView(bytes.data(), std::ssize(bytes)), "BMP"))
-        throw ToolkitError(QString::fromUtf8(messages::InvalidBitmap));
+    if (!reader.read(&picture)) throw refusal(file);
     if (picture.format() != QImage::Format_RGB32) picture.convertTo(QImage::Format_RGB32);
     return picture;
 }
