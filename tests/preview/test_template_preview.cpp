@@ -17,7 +17,7 @@
 namespace {
 
 // Row of each entry under the first heading, in tree.dat's order.
-enum Row { Quer, Hoch, Grau, Klein, Quadrat, Defekt, Gross, OhneBild, Fehlt, Heading };
+enum Row { Quer, Hoch, Grau, Klein, Quadrat, Defekt, Gross, OhneBild, Fehlt, Heading, Leer };
 
 const char* kTree = "Vorlagen\r\n"
                     " Quer [Quer.xls]\r\n"
@@ -29,7 +29,8 @@ const char* kTree = "Vorlagen\r\n"
                     " Gross [Gross.xls]\r\n"
                     " Ohne Bild [Ohne.xls]\r\n"
                     " Fehlt [Fehlt.xls]\r\n"
-                    " Unterpunkte\r\n";
+                    " Unterpunkte\r\n"
+                    " Leer []\r\n";
 
 const QRgb kGold = qRgb(200, 180, 40);
 const QRgb kSky = qRgb(40, 90, 200);
@@ -223,6 +224,9 @@ TEST_F(PreviewWindow, MissingTemplateBeepsAndStillShowsThePreview) {
     EXPECT_EQ(seam.beeps.size(), 1u);
     select(Heading);
     EXPECT_EQ(seam.beeps.size(), 1u) << "headings name no template";
+    select(Leer);
+    EXPECT_EQ(seam.beeps.size(), 2u) << "an empty name is no file either";
+    EXPECT_FALSE(preview().isVisible());
 }
 
 TEST_F(PreviewWindow, FrameErrorsAreReportedAndLeaveThePreviousPicture) {
