@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -118,7 +119,16 @@ bool fileExists(std::string_view programPath) {
     return host && !host->empty() && ::stat(host->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+std::string g_programFolderForTools;
+} // namespace
+
+void setProgramFolderForTools(std::string folder) {
+    g_programFolderForTools = std::move(folder);
+}
+
 std::string programFolder() {
+    if (!g_programFolderForTools.empty()) return g_programFolderForTools;
     std::vector<char> buffer(4096);
     for (;;) {
         const auto length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());

@@ -28,6 +28,11 @@ bool fileExists(std::string_view programPath);
 /// The folder of the running executable as a program path, ending in a separator.
 std::string programFolder();
 
+/// Makes programFolder() return `folder` (a program path ending in a separator) in place of
+/// the executable's folder, for tools that check a medium laid out elsewhere. The program
+/// itself never calls it; an empty `folder` restores the executable's folder.
+void setProgramFolderForTools(std::string folder);
+
 /// The folder part of a program path: up to and including its last "\", "/" or ":".
 std::string_view folderPart(std::string_view programPath);
 /// The file-name part of a program path: everything after its folder part.

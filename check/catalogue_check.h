@@ -1,0 +1,15 @@
+// The catalogue as the window loads it, with the faults that change what the tree shows.
+#pragma once
+
+class CatalogueModel;
+
+namespace check {
+
+struct MediumReport;
+
+/// Loads "tree.dat" from the current folder into `catalogue` with the window's loader and
+/// records what goes wrong, by line. Returns true when the start-up sequence would go on to the
+/// tips, i.e. the file was read and loaded to its end.
+bool checkCatalogue(CatalogueModel& catalogue, MediumReport& report);
+
+} // namespace check

@@ -1,0 +1,82 @@
+// Arguments: one medium folder and a few options.
+#include "check/command_line.h"
+
+namespace check {
+namespace {
+
+std::optional<Dump> dumpNamed(const std::string& name) {
+    if (name == "catalogue") return Dump::Catalogue;
+    if (name == "tips") return Dump::Tips;
+    if (name == "options") return Dump::Options;
+    return std::nullopt;
+}
+
+// Options that take a value accept "--name VALUE" and "--name=VALUE".
+std::optional<std::string> valueOf(const std::string& name, const std::vector<std::string>& args,
+                                   std::size_t& i) {
+    const std::string& arg = args[i];
+    if (arg.starts_with(name + "=")) return arg.substr(name.size() + 1);
+    if (arg == name && i + 1 < args.size()) return args[++i];
+    return std::nullopt;
+}
+
+bool takesValue(const std::string& arg, const std::string& name) {
+    return arg == name || arg.starts_with(name + "=");
+}
+
+} // namespace
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
+    CommandLine line;
+    bool folderGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--json") {
+            line.json = true;
+        } else if (arg == "--strict") {
+            line.strict = true;
+        } else if (arg == "--brief") {
+            line.brief = true;
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (takesValue(arg, "--program-folder")) {
+            const auto value = valueOf("--program-folder", args, i);
+            if (!value || value->empty())
+                return error = "--program-folder needs a folder", std::nullopt;
+            line.programFolder = *value;
+        } else if (takesValue(arg, "--dump")) {
+            const auto value = valueOf("--dump", args, i);
+            const auto dump = value ? dumpNamed(*value) : std::nullopt;
+            if (!dump) return error = "--dump takes catalogue, tips or options", std::nullopt;
+            line.dump = *dump;
+        } else if (arg.starts_with("-") && arg != "-") {
+            return error = "unknown option " + arg, std::nullopt;
+        } else if (folderGiven) {
+            return error = "only one medium folder can be checked at a time", std::nullopt;
+        } else {
+            line.mediumFolder = arg;
+            folderGiven = true;
+        }
+    }
+    return line;
+}
+
+const char* usageText() {
+    return "Usage: start-check [options] [MEDIUM_FOLDER]\n"
+           "Checks a medium as the start window would read it: tree.dat, tips.rtf, start.inf,\n"
+           "quer.bmp and hoch.bmp from MEDIUM_FOLDER (default: the current folder), shots/ and\n"
+           "vorlagen.dat from the program folder (default: the folder that holds start-check).\n"
+           "\n"
+           "  --program-folder DIR  take shots/ and vorlagen.dat from DIR\n"
+           "  --json                the report as JSON\n"
+           "  --brief               leave out the list of every template entry\n"
+           "  --strict              exit with 1 when there are warnings\n"
+           "  --dump catalogue|tips|options\n"
+           "                        write the catalogue tree, the tips text or the options as\n"
+           "                        the program reads them\n"
+           "\n"
+           "Exit status: 0 sound, 1 warnings (with --strict), 2 errors, 3 cannot check.\n";
+}
+
+} // namespace check

@@ -1,0 +1,71 @@
+// start-check: checks a medium with the program's own loaders and reports what the window would do.
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <iostream>
+
+#include "check/command_line.h"
+#include "check/dumps.h"
+#include "check/json_report.h"
+#include "check/medium_check.h"
+#include "check/text_report.h"
+#include "check/verdict.h"
+#include "platform/codepage.h"
+#include "platform/host_path.h"
+
+namespace {
+
+constexpr int kCannotCheck = 3;
+
+// The program path of a folder given on the command line, ending in a separator.
+std::string programFolderOf(const std::string& folder) {
+    std::string host = QFileInfo(QString::fromStdString(folder)).absoluteFilePath().toStdString();
+    if (!host.ends_with('/')) host += '/';
+    return codepage::utf8ToCp1252(host).value_or(host);
+}
+
+int run(const check::CommandLine& line) {
+    using check::Dump;
+    switch (line.dump) {
+    case Dump::Catalogue:
+        return check::dumpCatalogue(std::cout, std::cerr);
+    case Dump::Tips:
+        return check::dumpTips(std::cout, std::cerr);
+    case Dump::Options:
+        return check::dumpOptions(std::cout, std::cerr);
+    case Dump::None:
+        break;
+    }
+    const check::MediumReport report = check::checkMedium();
+    if (line.json)
+        check::writeJsonReport(report, std::cout);
+    else
+        check::writeTextReport(report, line.brief, std::cout);
+    return check::exitStatus(report, line.strict);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A command-line program: the tips' text document needs a GUI application, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto line = check::parseCommandLine(args, error);
+    if (!line) {
+        std::cerr << "start-check: " << error << "\n\n" << check::usageText();
+        return kCannotCheck;
+    }
+    if (line->help) {
+        std::cout << check::usageText();
+        return 0;
+    }
+    if (!line->programFolder.empty())
+        hostpath::setProgramFolderForTools(programFolderOf(line->programFolder));
+    if (!QDir::setCurrent(QString::fromStdString(line->mediumFolder))) {
+        std::cerr << "start-check: cannot enter the medium folder " << line->mediumFolder << '\n';
+        return kCannotCheck;
+    }
+    return run(*line);
+}

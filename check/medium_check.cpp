@@ -1,0 +1,79 @@
+// The start-up sequence's order: catalogue, tips, options; then every template entry.
+#include "check/medium_check.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "check/catalogue_check.h"
+#include "check/options_check.h"
+#include "check/shown_path.h"
+#include "check/template_check.h"
+#include "check/tips_check.h"
+#include "platform/host_path.h"
+#include "startup/template_path.h"
+#include "toolkit/ansi_text.h"
+#include "toolkit/catalogue_model.h"
+#include "toolkit/error_box.h"
+#include "toolkit/messages.h"
+
+namespace check {
+namespace {
+
+void add(MediumReport& report, Severity severity, Group group, const char* file, const char* kind,
+         const QString& message) {
+    report.findings.push_back({severity, group, file, 0, kind, message});
+}
+
+void checkTemplateFolder(MediumReport& report) {
+    if (TemplatePath.empty()) return;
+    const auto host = hostpath::resolve(TemplatePath);
+    if (host && QFileInfo(QString::fromStdString(*host)).isDir()) return;
+    add(report, Severity::Warning, Group::Options, "start.inf", "template-folder-missing",
+        QStringLiteral("TemplatePath %1 names no folder: templates can only come from the "
+                       "archive")
+            .arg(shownPath(TemplatePath)));
+}
+
+// The window's order: a failure in one step ends the start-up sequence there.
+void followStartUp(bool catalogueWhole, bool tipsLoaded, bool optionsRead, MediumReport& report) {
+    report.optionsReached = catalogueWhole && tipsLoaded;
+    if (report.optionsReached && optionsRead && report.entries == 0)
+        add(report, Severity::Error, Group::Catalogue, "tree.dat", "empty",
+            errorBoxText(QString::fromUtf8(messages::InvalidIndex)) +
+                QStringLiteral(" The catalogue has no entries."));
+    if (!report.optionsReached && optionsRead)
+        add(report, Severity::Note, Group::Options, "start.inf", "not-applied",
+            QStringLiteral("start-up stops before start.inf, so none of its options take "
+                           "effect; TemplatePath stays empty for the checks below"));
+}
+
+} // namespace
+
+MediumReport checkMedium() {
+    MediumReport report;
+    report.mediumFolder = QDir::currentPath().toStdString();
+    report.programFolder = hostpath::programFolder();
+    CatalogueModel catalogue;
+    QTextDocument tips;
+    // Each file is checked even where start-up would not read it, so every fault shows at once.
+    const bool catalogueWhole = checkCatalogue(catalogue, report);
+    const bool tipsLoaded = checkTips(tips, report);
+    const bool optionsRead = checkOptions(report);
+    followStartUp(catalogueWhole, tipsLoaded, optionsRead, report);
+
+    TemplatePath = report.optionsReached ? report.options.templatePath : std::string();
+    checkTemplateFolder(report);
+    checkTemplates(catalogue, report);
+    TemplatePath.clear();
+
+    std::stable_sort(report.findings.begin(), report.findings.end(),
+                     [](const Finding& a, const Finding& b) {
+                         if (a.group != b.group) return a.group < b.group;
+                         return a.line < b.line;
+                     });
+    return report;
+}
+
+} // namespace check

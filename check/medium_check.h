@@ -1,0 +1,13 @@
+// A whole medium checked in the order the start window's start-up sequence reads it.
+#pragma once
+
+#include "check/medium_report.h"
+
+namespace check {
+
+/// Checks the medium in the current folder; shots and vorlagen.dat come from
+/// hostpath::programFolder(). The options (TemplatePath among them) take effect only when the
+/// start-up sequence would reach them, as in the window. Needs a QGuiApplication.
+MediumReport checkMedium();
+
+} // namespace check

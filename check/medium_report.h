@@ -1,0 +1,68 @@
+// Everything a medium check learns: the findings and the window's view of each template entry.
+#pragma once
+
+#include <QSize>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "check/findings.h"
+
+namespace check {
+
+/// Where a double-click would open a template from.
+enum class Source { File, Archive, Nowhere };
+
+/// What the preview would show for a template entry.
+enum class PreviewShape { Missing, Undecodable, Landscape, Portrait, Square };
+
+struct TemplateEntry {
+    int line = 0;
+    std::string text; ///< the entry's text, cp1252
+    std::string name; ///< its TemplateName, cp1252
+    std::string file; ///< GetTemplateFile(name), a program path
+    Source source = Source::Nowhere;
+    bool beeps = false; ///< the preview's warning beep: no file of that name in the medium folder
+    std::string previewFile; ///< GetPreviewFile(name), a program path
+    PreviewShape preview = PreviewShape::Missing;
+    QSize previewSize;       ///< the decoded picture's size (after scaling down)
+    bool previewCut = false; ///< larger than the part of the frame it is drawn into
+};
+
+/// The options as start.inf applies them.
+struct AppliedOptions {
+    bool read = false; ///< the file could be read
+    std::string title = "Start";
+    std::string templatePath;
+    bool fullExpand = false;
+    bool doubleClickOff = false;
+};
+
+enum class TipsFormat { Unread, Rtf, Plain };
+
+struct MediumReport {
+    std::string mediumFolder;  ///< host path
+    std::string programFolder; ///< program path
+    std::vector<Finding> findings;
+    std::vector<TemplateEntry> templates;
+    std::size_t entries = 0; ///< entries the catalogue holds after loading
+    std::size_t headings = 0;
+    std::size_t linesLost = 0; ///< lines of tree.dat that never became entries
+    /// Start-up got past the catalogue and the tips, so the options were applied.
+    bool optionsReached = false;
+    AppliedOptions options;
+    TipsFormat tips = TipsFormat::Unread;
+
+    std::size_t count(Severity severity) const;
+    std::size_t count(Source source) const;
+    std::size_t count(PreviewShape shape) const;
+    std::size_t beeps() const;
+    std::size_t cutPreviews() const;
+};
+
+/// "file", "archive", "nowhere".
+const char* sourceName(Source source);
+/// "missing", "undecodable", "landscape", "portrait", "square".
+const char* shapeName(PreviewShape shape);
+
+} // namespace check

@@ -1,0 +1,57 @@
+// Decoding previews through the preview's own decoder; frames through its BMP reader.
+#include "check/preview_check.h"
+
+#include "platform/host_path.h"
+#include "templates/preview_bitmap.h"
+#include "toolkit/bitmap_file.h"
+#include "toolkit/error_box.h"
+#include "toolkit/toolkit_error.h"
+
+namespace check {
+namespace {
+
+// The rectangles the preview copies into its landscape and portrait frames.
+const QSize kLandscapeCopy(300, 210);
+const QSize kPortraitCopy(210, 300);
+
+PreviewShape shapeOf(QSize size) {
+    if (size.width() > size.height()) return PreviewShape::Landscape;
+    if (size.height() > size.width()) return PreviewShape::Portrait;
+    return PreviewShape::Square;
+}
+
+} // namespace
+
+FrameState readFrame(const char* file) {
+    FrameState frame{file, std::nullopt, {}};
+    try {
+        frame.size = loadBitmapFile(file).size();
+    } catch (const ToolkitError& error) {
+        frame.error = errorBoxText(error.message());
+    }
+    return frame;
+}
+
+PreviewShape PreviewDecoder::decode(const std::string& previewFile, QSize& size) {
+    if (!hostpath::fileExists(previewFile)) return PreviewShape::Missing;
+    const std::string key = hostpath::resolve(previewFile).value_or(previewFile);
+    auto known = m_decoded.find(key);
+    if (known == m_decoded.end()) {
+        const QImage bitmap = decodePreview(previewFile);
+        const Decoded decoded = bitmap.isNull() ? Decoded{PreviewShape::Undecodable, {}}
+                                                : Decoded{shapeOf(bitmap.size()), bitmap.size()};
+        known = m_decoded.emplace(key, decoded).first;
+    }
+    size = known->second.size;
+    return known->second.shape;
+}
+
+QSize frameArea(PreviewShape shape, const FrameState& landscape, const FrameState& portrait) {
+    if (shape != PreviewShape::Landscape && shape != PreviewShape::Portrait) return {};
+    const bool wide = shape == PreviewShape::Landscape;
+    const QSize copied = wide ? kLandscapeCopy : kPortraitCopy;
+    const auto& frame = wide ? landscape.size : portrait.size;
+    return frame ? copied.boundedTo(*frame) : copied;
+}
+
+} // namespace check

@@ -1,0 +1,15 @@
+// Every template entry followed as the window's open and preview actions follow it.
+#pragma once
+
+class CatalogueModel;
+
+namespace check {
+
+struct MediumReport;
+
+/// Turns each entry of `catalogue` into its template, template file and preview with the
+/// window's template reference (TemplatePath as it stands), finds where opening would take the
+/// template from, whether selecting it beeps, and what its preview shows; records the faults.
+void checkTemplates(const CatalogueModel& catalogue, MediumReport& report);
+
+} // namespace check

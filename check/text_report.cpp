@@ -1,0 +1,95 @@
+// Grouped findings, counts, the list of template entries and the verdict, as plain text.
+#include "check/text_report.h"
+
+#include "check/verdict.h"
+#include "toolkit/ansi_text.h"
+
+namespace check {
+namespace {
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+std::string display(std::string_view cp1252) {
+    return utf8(ansi::toDisplay(cp1252));
+}
+
+std::string previewText(const TemplateEntry& entry) {
+    const std::string size = std::to_string(entry.previewSize.width()) + "x" +
+                             std::to_string(entry.previewSize.height());
+    const std::string shape = shapeName(entry.preview);
+    if (entry.preview == PreviewShape::Missing || entry.preview == PreviewShape::Undecodable)
+        return shape;
+    return shape + " " + size + (entry.previewCut ? " cut" : "");
+}
+
+std::string optionsLine(const MediumReport& report) {
+    const AppliedOptions& o = report.options;
+    if (!o.read) return "start.inf: not read";
+    return "start.inf: title \"" + display(o.title) + "\", TemplatePath \"" +
+           display(o.templatePath) + "\", fullexpand " + (o.fullExpand ? "on" : "off") +
+           ", double-click " + (o.doubleClickOff ? "off" : "on") +
+           (report.optionsReached ? "" : " (not applied: start-up stops earlier)");
+}
+
+std::string groupHeading(Group group, const MediumReport& r) {
+    const auto n = [](std::size_t v) { return std::to_string(v); };
+    switch (group) {
+    case Group::Catalogue:
+        return "Catalogue, tree.dat: " + n(r.entries) + " entries, " + n(r.templates.size()) +
+               " templates, " + n(r.headings) + " headings" +
+               (r.linesLost ? ", " + n(r.linesLost) + " lines lost" : "");
+    case Group::Tips:
+        return std::string("Tips, tips.rtf: ") + (r.tips == TipsFormat::Rtf     ? "RTF"
+                                                  : r.tips == TipsFormat::Plain ? "plain text"
+                                                                                : "not read");
+    case Group::Options:
+        return "Options, " + optionsLine(r);
+    case Group::Templates:
+        return "Templates: " + n(r.count(Source::File)) + " from files, " +
+               n(r.count(Source::Archive)) + " from vorlagen.dat, " + n(r.count(Source::Nowhere)) +
+               " nowhere";
+    case Group::Previews:
+        return "Previews: " + n(r.count(PreviewShape::Landscape)) + " landscape, " +
+               n(r.count(PreviewShape::Portrait)) + " portrait, " +
+               n(r.count(PreviewShape::Square)) + " square, " + n(r.count(PreviewShape::Missing)) +
+               " missing, " + n(r.count(PreviewShape::Undecodable)) + " undecodable; " +
+               n(r.cutPreviews()) + " cut by the frame; " + n(r.beeps()) +
+               " entries beep when selected";
+    case Group::Frames:
+        return "Frames: quer.bmp, hoch.bmp";
+    }
+    return "";
+}
+
+void writeFindings(const MediumReport& report, Group group, std::ostream& out) {
+    out << groupHeading(group, report) << '\n';
+    for (const Finding& f : report.findings) {
+        if (f.group != group) continue;
+        out << "  " << severityName(f.severity) << ' ' << f.file;
+        if (f.line > 0) out << ':' << f.line;
+        out << ": " << utf8(f.message) << '\n';
+    }
+}
+
+void writeEntries(const MediumReport& report, std::ostream& out) {
+    out << "\nEvery template entry (tree.dat line, template, opened from, preview):\n";
+    for (const TemplateEntry& t : report.templates)
+        out << "  " << t.line << "  [" << display(t.name) << "]  " << sourceName(t.source) << "  "
+            << previewText(t) << (t.beeps ? "  beeps" : "") << '\n';
+}
+
+} // namespace
+
+void writeTextReport(const MediumReport& report, bool brief, std::ostream& out) {
+    out << "Medium folder: " << report.mediumFolder << '\n'
+        << "Program folder (shots, vorlagen.dat): " << display(report.programFolder) << "\n\n";
+    for (Group group : {Group::Catalogue, Group::Tips, Group::Options, Group::Templates,
+                        Group::Previews, Group::Frames})
+        writeFindings(report, group, out);
+    if (!brief && !report.templates.empty()) writeEntries(report, out);
+    out << '\n' << verdictLine(report) << '\n';
+}
+
+} // namespace check
