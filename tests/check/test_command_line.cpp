@@ -1,0 +1,94 @@
+// start-check as a program: its arguments, exit statuses, --json and --dump on built media.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include "check/command_line.h"
+#include "support/temp_folder.h"
+#include "test_paths.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome startCheck(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(START_MEDIUM_DIR "/start-check"), args);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+TEST(CommandLine, Parses) {
+    std::string error;
+    auto line = check::parseCommandLine(
+        {"--json", "--strict", "media/cd", "--dump=tips", "--program-folder", "/opt/start"}, error);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->json && line->strict);
+    EXPECT_EQ(line->mediumFolder, "media/cd");
+    EXPECT_EQ(line->dump, check::Dump::Tips);
+    EXPECT_EQ(line->programFolder, "/opt/start");
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--dump", "pictures"}, {"--dump"}, {"a", "b"}, {"--colour"}, {"--program-folder"}};
+    for (const auto& args : bad)
+        EXPECT_FALSE(check::parseCommandLine(args, error)) << args.front();
+}
+
+TEST(CommandLine, DemoMediumBesideTheProgramAsJson) {
+    // The demo medium leaves one template out of both folder and archive on purpose.
+    const Outcome run = startCheck({QStringLiteral("--json"), QStringLiteral(START_MEDIUM_DIR)});
+    EXPECT_EQ(run.status, 2) << run.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(root[QStringLiteral("verdict")].toString(), QStringLiteral("errors"));
+    const QJsonObject counts = root[QStringLiteral("counts")].toObject();
+    EXPECT_EQ(counts[QStringLiteral("nowhere")].toInt(), 1);
+    EXPECT_GT(counts[QStringLiteral("fromArchive")].toInt(), 0);
+    const QJsonArray templates = root[QStringLiteral("templates")].toArray();
+    EXPECT_EQ(templates.size(), counts[QStringLiteral("templates")].toInt());
+    EXPECT_EQ(templates.first().toObject()[QStringLiteral("line")].toInt(), 3);
+}
+
+TEST(CommandLine, ExitStatusesAndDumps) {
+    TempFolder medium;
+    medium.write("tree.dat", "Finanzen\r\n\tAbo [Abo.txt]\r\n\tGr\xFC\x65n\r\n");
+    medium.write("Abo.txt", "a");
+    medium.write("tips.rtf", "Erster Tipp\r\nZweiter Tipp");
+    medium.write("start.inf", "Title=Vorlagen\r\nnofullexpand\r\n");
+    const QString folder = QString::fromStdString(medium.path());
+    const QStringList base{QStringLiteral("--program-folder"), folder, folder};
+
+    // Warnings only (plain tips, a misplaced key, a missing preview and frames): 0, or 1 strict.
+    EXPECT_EQ(startCheck(base).status, 0);
+    const Outcome strict = startCheck(QStringList(base) << QStringLiteral("--strict"));
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_TRUE(strict.out.trimmed().endsWith("shows less than meant."))
+        << strict.out.toStdString();
+
+    EXPECT_EQ(
+        startCheck(QStringList(base) << QStringLiteral("--dump") << QStringLiteral("catalogue"))
+            .out,
+        QByteArray("Finanzen\n  Abo [Abo.txt]\n  Gr\xC3\xBC\x65n\n"));
+    EXPECT_EQ(startCheck(QStringList(base) << QStringLiteral("--dump=tips")).out,
+              QByteArray("Erster Tipp\nZweiter Tipp\n"));
+    EXPECT_EQ(startCheck(QStringList(base) << QStringLiteral("--dump=options")).out,
+              QByteArray("title=Vorlagen\nTemplatePath=\nfullexpand=on\ndoubleclick=on\n"));
+
+    medium.write("tree.dat", "A\r\n\t\tB\r\n");
+    const Outcome broken = startCheck(QStringList(base) << QStringLiteral("--dump=catalogue"));
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_EQ(broken.out, QByteArray("A\n"));
+    EXPECT_TRUE(broken.err.contains("Ebene (2)")) << broken.err.toStdString();
+    EXPECT_EQ(startCheck(base).status, 2);
+
+    EXPECT_EQ(startCheck({QStringLiteral("/no/such/medium")}).status, 3);
+    EXPECT_EQ(startCheck({QStringLiteral("--bogus")}).status, 3);
+}
+
+} // namespace
