@@ -112,7 +112,7 @@ bool readInto(int fd, const ZipDirectory& dir, const ZipEntry& entry, HGLOBAL bl
 
 HGLOBAL readEntry(int fd, const ZipDirectory& dir, const ZipEntry& entry) {
     if (entry.size > kMaxEntryBytes) return nullptr;
-    if (!plausible(entry)) return emptyBlock();
+    if (!plausible(entry) || overlapsAnother(fd, dir, entry)) return emptyBlock();
     if (const auto available = availableMemory(); available && entry.size > *available)
         return nullptr;
     BlockPtr block(GlobalAlloc(GMEM_MOVEABLE, entry.size));

@@ -135,6 +135,9 @@ int decodeInto(spng_ctx* ctx, std::uint32_t maxSize, DecodedPicture& picture) {
     auto* out = static_cast<unsigned char*>(GlobalLock(block.get()));
     PictureRows rows(ihdr.width, ihdr.height, format.channels, w, h, format.outChannels, out);
     err = Decoder(ctx, ihdr, format, rows).run();
+    // Reading on to the end checks the CRCs of the last pixel chunk and of the chunks after it,
+    // which decoding the rows alone never reaches: a damaged file is not shown.
+    if (!err) err = spng_decode_chunks(ctx);
     GlobalUnlock(block.get());
     if (err) return err;
     picture = {block.release(), w, h, format.outChannels == 1 ? 1 : 0};

@@ -23,6 +23,8 @@ constexpr std::size_t kEndLength = 22;
 constexpr std::size_t kZip64EndLength = 56;
 constexpr std::size_t kZip64LocatorLength = 20;
 constexpr std::size_t kCentralLength = 46;
+constexpr std::uint32_t kLocalSignature = 0x04034b50;
+constexpr std::size_t kLocalLength = 30;
 // The end record sits within the last 22 bytes plus the longest comment (65535 bytes).
 constexpr std::size_t kEndSearchLength = kEndLength + 0xFFFF;
 // A directory this large (several million entries) is damage, not a template collection; it
@@ -166,6 +168,7 @@ bool parseDirectory(const unsigned char* cd, std::size_t cdSize, ZipDirectory& d
         const ExtraFields extras =
             readExtras(entry, localOffset, p + kCentralLength + nameLength, extraLength, rawName);
         if (localOffset >= dir.directoryOffset) return false;
+        entry.localOffset = localOffset;
         const bool utf8 =
             (le16(p + 8) & kUtf8Flag) || !extras.unicodeName.empty() || looksLikeUtf8(rawName);
         entry.keyOffset = static_cast<std::uint32_t>(dir.keys.size());
@@ -191,6 +194,23 @@ bool readAt(int fd, std::uint64_t offset, void* out, std::size_t length) {
         length -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool overlapsAnother(int fd, const ZipDirectory& dir, const ZipEntry& entry) {
+    // The start of the next entry after this one's, or of the directory; a linear pass is
+    // nothing next to reading the entry, and only one entry is read per opened archive.
+    std::uint64_t next = dir.directoryOffset;
+    for (const ZipEntry& other : dir.entries) {
+        if (&other == &entry || other.localOffset < entry.localOffset) continue;
+        if (other.localOffset == entry.localOffset) return true;
+        next = std::min(next, other.localOffset);
+    }
+    unsigned char local[kLocalLength];
+    if (!readAt(fd, entry.localOffset, local, sizeof local) || le32(local) != kLocalSignature)
+        return true;
+    const std::uint64_t dataStart =
+        entry.localOffset + kLocalLength + le16(local + 26) + le16(local + 28);
+    return dataStart > next || entry.compressedSize > next - dataStart;
 }
 
 std::optional<ZipDirectory> readZipDirectory(int fd, std::uint64_t fileSize) {

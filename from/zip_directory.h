@@ -12,12 +12,13 @@ namespace from {
 /// One entry as the central directory describes it.
 struct ZipEntry {
     std::uint64_t recordOffset = 0; ///< where its central directory record starts in the file
-    std::uint32_t recordLength = 0; ///< length of that record, name and fields included
+    std::uint64_t localOffset = 0;  ///< where its local header starts
     std::uint64_t compressedSize = 0;
-    std::uint64_t size = 0; ///< declared length of its bytes
-    std::uint16_t method = 0;
-    std::uint32_t keyOffset = 0; ///< its name key (see name_key.h) in ZipDirectory::keys
+    std::uint64_t size = 0;         ///< declared length of its bytes
+    std::uint32_t recordLength = 0; ///< length of that record, name and fields included
+    std::uint32_t keyOffset = 0;    ///< its name key (see name_key.h) in ZipDirectory::keys
     std::uint32_t keyLength = 0;
+    std::uint16_t method = 0;
 };
 
 /// Every entry of an archive, in the order of its central directory.
@@ -34,6 +35,12 @@ struct ZipDirectory {
 /// Reads the central directory of the ZIP file open as `fd`, `fileSize` bytes long (ZIP64
 /// included). nullopt when it is no ZIP archive, or a damaged or implausibly large one.
 std::optional<ZipDirectory> readZipDirectory(int fd, std::uint64_t fileSize);
+
+/// True when `entry`'s local header and compressed data reach into another entry's local header
+/// or the central directory, or share their start with another entry: an overlapping entry
+/// (the trick of zip bombs that reuse one stream), refused as CPython's zipfile refuses it.
+/// Also true when its local header cannot be read.
+bool overlapsAnother(int fd, const ZipDirectory& dir, const ZipEntry& entry);
 
 /// Reads exactly `length` bytes at `offset`; false on a short read or an error.
 bool readAt(int fd, std::uint64_t offset, void* out, std::size_t length);

@@ -1,0 +1,202 @@
+// Tests archive extraction from hostile archives: what is written, what is shown, and that
+// nothing outside the copies folder changes and no earlier copy is lost.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../shell/desktop_sandbox.h"
+#include "extract/extraction_fixture.h"
+#include "templates/extract_and_open.h"
+#include "test_paths.h"
+#include "toolkit/toolkit_error.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kArchives = START_TEST_DATA_DIR "/hostile/archives/";
+const QString kNoMemory =
+    QStringLiteral("Expandieren des Speicher-Stream wegen Speichermangel nicht möglich");
+
+std::string contentsOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// Every file and link below `top` with what it holds (a link: where it points), the folders
+/// `skipped` left out. Folders are not listed: making the copies folder's parents is expected.
+std::map<std::string, std::string> snapshot(const fs::path& top,
+                                            const std::vector<fs::path>& skipped) {
+    std::map<std::string, std::string> seen;
+    for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator();
+         ++it) {
+        if (std::find(skipped.begin(), skipped.end(), it->path()) != skipped.end()) {
+            it.disable_recursion_pending();
+        } else if (it->is_symlink()) {
+            seen[it->path().string()] = "-> " + fs::read_symlink(it->path()).string();
+        } else if (it->is_regular_file()) {
+            seen[it->path().string()] = contentsOf(it->path());
+        }
+    }
+    return seen;
+}
+
+class HostileArchive : public ExtractionTest {
+protected:
+    void SetUp() override {
+        ExtractionTest::SetUp();
+        writeFile(home() / "Dokumente" / "geheim.txt", "nicht anfassen");
+    }
+
+    /// The message extraction threw, or empty; checks that only the copies folder changed.
+    QString extract(const std::string& archive, const std::string& lookup) {
+        // GIO keeps its own cache in the home folder when it looks for an application.
+        const std::vector<fs::path> skipped = {copies(), home() / ".cache"};
+        const auto before = snapshot(home(), skipped);
+        QString failure;
+        try {
+            extractAndOpenFrom(archive, lookup);
+        } catch (const ToolkitError& error) {
+            failure = error.message();
+        }
+        EXPECT_EQ(snapshot(home(), skipped), before) << "changed outside the copies folder";
+        return failure;
+    }
+    std::map<std::string, std::string> copiesHeld() const {
+        std::map<std::string, std::string> held;
+        if (!fs::exists(copies())) return held;
+        for (const auto& entry : fs::directory_iterator(copies()))
+            held[entry.path().filename().string()] =
+                entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string()
+                                   : readFile(entry.path()).value_or("(unreadable)");
+        return held;
+    }
+};
+
+struct Case {
+    const char* name;
+    std::string archive;
+    std::string lookup;
+    QString failure;                           // empty: none
+    std::map<std::string, std::string> copies; // what the copies folder holds afterwards
+};
+
+TEST_F(HostileArchive, EachArchiveGivesItsOutcome) {
+    const std::string methods = START_TEST_DATA_DIR "/from/zip/py_methods.zip";
+    const std::vector<Case> cases = {
+        {"zero bytes", kArchives + "zero_bytes.zip", "Abo.startrec", {}, {}},
+        {"binary junk", kArchives + "junk.zip", "Abo.startrec", {}, {}},
+        {"truncated", kArchives + "truncated.zip", "Abo.startrec", {}, {}},
+        {"3 GiB declared", methods, "bomb.txt", kNoMemory, {}},
+        // Entries that cannot be read arrive as no bytes, and are saved as such.
+        {"encrypted", kArchives + "encrypted.zip", "Abo.startrec", {}, {{"Abo.startrec", ""}}},
+        {"AES", kArchives + "aes_flagged.zip", "Abo.startrec", {}, {{"Abo.startrec", ""}}},
+        {"unknown method",
+         kArchives + "unknown_method.zip",
+         "Abo.startrec",
+         {},
+         {{"Abo.startrec", ""}}},
+        {"entry holding another entry",
+         kArchives + "overlap_nested.zip",
+         "outer.txt",
+         {},
+         {{"outer.txt", ""}}},
+        {"the entry inside it",
+         kArchives + "overlap_nested.zip",
+         "inner.txt",
+         {},
+         {{"inner.txt", "inner bytes"}}},
+        {"two names for one stream",
+         kArchives + "overlap_shared.zip",
+         "second.txt",
+         {},
+         {{"second.txt", ""}}},
+        {"stored name climbing out",
+         kArchives + "names.zip",
+         "Flucht.startrec",
+         {},
+         {{"Flucht.startrec", "climbed"}}},
+        {"lookup climbing out",
+         kArchives + "names.zip",
+         "..\\..\\Flucht.startrec",
+         {},
+         {{"Flucht.startrec", "climbed"}}},
+        {"control character",
+         kArchives + "names.zip",
+         "Steuer\x01zeichen.startrec",
+         {},
+         {{"Steuer\x01zeichen.startrec", "control"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(copies());
+        EXPECT_EQ(extract(c.archive, c.lookup), c.failure);
+        EXPECT_EQ(copiesHeld(), c.copies);
+    }
+}
+
+TEST_F(HostileArchive, AnUnreadableEntryKeepsTheEarlierCopy) {
+    writeFile(copies() / "Abo.startrec", "vom Benutzer geändert");
+    EXPECT_EQ(extract(kArchives + "encrypted.zip", "Abo.startrec"), QString());
+    EXPECT_EQ(copiesHeld(),
+              (std::map<std::string, std::string>{{"Abo.startrec", ""},
+                                                  {"Abo (1).startrec", "vom Benutzer geändert"}}));
+}
+
+TEST_F(HostileArchive, APlantedLinkIsReplacedNotFollowed) {
+    const std::string archive = makeArchive({{"Abo.startrec", "neu"}});
+    const fs::path secret = home() / "Dokumente" / "geheim.txt";
+    struct Planted {
+        const char* name;
+        fs::path pointsTo;
+        QString failure;
+        std::map<std::string, std::string> copies;
+    };
+    const std::string link = "-> " + secret.string();
+    const std::vector<Planted> cases = {
+        {"to a file outside", secret, {}, {{"Abo.startrec", "neu"}, {"Abo (1).startrec", link}}},
+        {"to nothing",
+         home() / "fehlt.txt",
+         {},
+         {{"Abo.startrec", "neu"}, {"Abo (1).startrec", "-> " + (home() / "fehlt.txt").string()}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(copies());
+        fs::create_directories(copies());
+        fs::create_symlink(c.pointsTo, copies() / "Abo.startrec");
+        EXPECT_EQ(extract(archive, "Abo.startrec"), c.failure);
+        EXPECT_EQ(copiesHeld(), c.copies);
+        EXPECT_EQ(readFile(secret), "nicht anfassen");
+    }
+}
+
+TEST_F(HostileArchive, ALeadingDashReachesTheApplicationAsAnAbsolutePath) {
+    // Applications that earlier tests started may still be writing their records.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    sandbox::clearRecord();
+    EXPECT_EQ(extract(kArchives + "names.zip", "-rf.startrec"), QString());
+    const auto record = sandbox::waitForRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->document, (copies() / "-rf.startrec").string());
+}
+
+TEST_F(HostileArchive, OpeningNeverRunsTheFileItself) {
+    const fs::path marker = "/tmp/start-hostile-marker";
+    fs::remove(marker);
+    for (const char* name : {"Start.desktop", "run.sh"}) {
+        EXPECT_EQ(extract(kArchives + "names.zip", name), QString()) << name;
+        EXPECT_TRUE(fs::is_regular_file(copies() / name)) << name;
+    }
+    // A launched program would have had ample time to leave its mark.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_FALSE(fs::exists(marker));
+}
+
+} // namespace
