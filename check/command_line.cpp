@@ -38,6 +38,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             line.strict = true;
         } else if (arg == "--brief") {
             line.brief = true;
+        } else if (arg == "--read-entries") {
+            line.readEntries = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (takesValue(arg, "--program-folder")) {
@@ -72,6 +74,8 @@ const char* usageText() {
            "  --json                the report as JSON\n"
            "  --brief               leave out the list of every template entry\n"
            "  --strict              exit with 1 when there are warnings\n"
+           "  --read-entries        read every archive entry a template comes from, as opening\n"
+           "                        would (slow on archives of many thousand entries)\n"
            "  --dump catalogue|tips|options\n"
            "                        write the catalogue tree, the tips text or the options as\n"
            "                        the program reads them\n"

@@ -16,6 +16,7 @@ struct CommandLine {
     bool json = false;
     bool strict = false;
     bool brief = false;
+    bool readEntries = false;
     bool help = false;
 };
 

@@ -36,7 +36,7 @@ int run(const check::CommandLine& line) {
     case Dump::None:
         break;
     }
-    const check::MediumReport report = check::checkMedium();
+    const check::MediumReport report = check::checkMedium(line.readEntries);
     if (line.json)
         check::writeJsonReport(report, std::cout);
     else

@@ -51,7 +51,7 @@ void followStartUp(bool catalogueWhole, bool tipsLoaded, bool optionsRead, Mediu
 
 } // namespace
 
-MediumReport checkMedium() {
+MediumReport checkMedium(bool readEntries) {
     MediumReport report;
     report.mediumFolder = QDir::currentPath().toStdString();
     report.programFolder = hostpath::programFolder();
@@ -65,7 +65,7 @@ MediumReport checkMedium() {
 
     TemplatePath = report.optionsReached ? report.options.templatePath : std::string();
     checkTemplateFolder(report);
-    checkTemplates(catalogue, report);
+    checkTemplates(catalogue, readEntries, report);
     TemplatePath.clear();
 
     std::stable_sort(report.findings.begin(), report.findings.end(),

@@ -1,6 +1,8 @@
 // Decoding previews through the preview's own decoder; frames through its BMP reader.
 #include "check/preview_check.h"
 
+#include <sys/stat.h>
+
 #include "platform/host_path.h"
 #include "templates/preview_bitmap.h"
 #include "toolkit/bitmap_file.h"
@@ -32,8 +34,15 @@ FrameState readFrame(const char* file) {
     return frame;
 }
 
+PreviewDecoder::PreviewDecoder() {
+    const auto shots = hostpath::resolve(hostpath::programFolder() + "shots");
+    struct stat st {};
+    m_noShots = !shots || ::stat(shots->c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
+}
+
 PreviewShape PreviewDecoder::decode(const std::string& previewFile, QSize& size) {
-    if (!hostpath::fileExists(previewFile)) return PreviewShape::Missing;
+    // Every preview lies in shots: without that folder none exists, and none need be looked for.
+    if (m_noShots || !hostpath::fileExists(previewFile)) return PreviewShape::Missing;
     const std::string key = hostpath::resolve(previewFile).value_or(previewFile);
     auto known = m_decoded.find(key);
     if (known == m_decoded.end()) {

@@ -24,6 +24,8 @@ FrameState readFrame(const char* file);
 /// The preview pictures of a check, each decoded once however many entries share it.
 class PreviewDecoder {
 public:
+    PreviewDecoder();
+
     /// The shape and decoded size of the preview at `previewFile` (a program path), exactly
     /// as From_PNGReadImage(…, 1, 300) hands it to the preview; Missing when no file is there.
     PreviewShape decode(const std::string& previewFile, QSize& size);
@@ -34,6 +36,7 @@ private:
         QSize size;
     };
     std::unordered_map<std::string, Decoded> m_decoded;
+    bool m_noShots = false;
 };
 
 /// The part of its frame that a preview of `shape` is drawn into: the copy rectangle, limited

@@ -26,9 +26,10 @@ struct ArchiveCopy {
 
 class TemplateChecker {
 public:
-    explicit TemplateChecker(MediumReport& report)
-        : m_report(report), m_archive(hostpath::programFolder() + "vorlagen.dat"),
-          m_landscape(readFrame("quer.bmp")), m_portrait(readFrame("hoch.bmp")) {}
+    TemplateChecker(MediumReport& report, bool readEntries)
+        : m_report(report), m_readEntries(readEntries),
+          m_archive(hostpath::programFolder() + "vorlagen.dat"), m_landscape(readFrame("quer.bmp")),
+          m_portrait(readFrame("hoch.bmp")) {}
 
     void check(int line, std::string_view text);
     void checkFrames();
@@ -45,6 +46,7 @@ private:
     void checkFrame(const FrameState& frame, PreviewShape shape);
 
     MediumReport& m_report;
+    bool m_readEntries;
     ArchiveLookup m_archive;
     FrameState m_landscape;
     FrameState m_portrait;
@@ -114,7 +116,7 @@ void TemplateChecker::fromArchive(TemplateEntry& entry, int32_t index) {
                 .arg(named(entry)));
         return;
     }
-    const EntryBytes bytes = m_archive.retrieve(index);
+    const EntryBytes bytes = m_readEntries ? m_archive.retrieve(index) : EntryBytes::Held;
     if (bytes == EntryBytes::TooBig)
         add(Severity::Error, Group::Templates, entry.line, "archive-entry-too-big",
             QStringLiteral("%1 is too big to be taken out of vorlagen.dat: opening shows \"%2\"")
@@ -135,8 +137,10 @@ void TemplateChecker::fromArchive(TemplateEntry& entry, int32_t index) {
 }
 
 void TemplateChecker::checkBeep(TemplateEntry& entry) {
-    // The preview looks for the bare name in the medium folder, whatever TemplatePath says.
-    entry.beeps = !hostpath::fileExists(entry.name);
+    // The preview looks for the bare name in the medium folder, whatever TemplatePath says;
+    // without a TemplatePath that is the file the source test has just looked for.
+    entry.beeps =
+        entry.file == entry.name ? entry.source != Source::File : !hostpath::fileExists(entry.name);
     if (!entry.beeps) return;
     add(Severity::Warning, Group::Previews, entry.line, "beep",
         QStringLiteral("selecting %1 beeps: no file %2 in the medium folder%3")
@@ -201,8 +205,8 @@ void TemplateChecker::checkFrames() {
 
 } // namespace
 
-void checkTemplates(const CatalogueModel& catalogue, MediumReport& report) {
-    TemplateChecker checker(report);
+void checkTemplates(const CatalogueModel& catalogue, bool readEntries, MediumReport& report) {
+    TemplateChecker checker(report, readEntries);
     for (std::size_t id = 1; id <= catalogue.entryCount(); ++id)
         checker.check(static_cast<int>(id),
                       catalogue.textOf(static_cast<CatalogueModel::NodeId>(id)));

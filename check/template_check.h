@@ -10,6 +10,7 @@ struct MediumReport;
 /// Turns each entry of `catalogue` into its template, template file and preview with the
 /// window's template reference (TemplatePath as it stands), finds where opening would take the
 /// template from, whether selecting it beeps, and what its preview shows; records the faults.
-void checkTemplates(const CatalogueModel& catalogue, MediumReport& report);
+/// With `readEntries`, every archive entry found is also read as extraction reads it.
+void checkTemplates(const CatalogueModel& catalogue, bool readEntries, MediumReport& report);
 
 } // namespace check

@@ -61,7 +61,9 @@ public:
         python(code + "z.close()");
     }
 
-    check::MediumReport check() const { return check::checkMedium(); }
+    check::MediumReport check(bool readEntries = true) const {
+        return check::checkMedium(readEntries);
+    }
 };
 
 /// The kinds of the findings at `line` of `file`, in report order.

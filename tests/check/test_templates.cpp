@@ -33,6 +33,7 @@ TEST(TemplateCheck, OpenedFromFileArchiveOrNowhere) {
     EXPECT_EQ(kindsAt(report, "tree.dat", 5).front(), "empty-name");
     EXPECT_EQ(kindsAt(report, "tree.dat", 6).front(), "name-blanks");
     EXPECT_EQ(kindsAt(report, "tree.dat", 7).front(), "archive-entry-empty");
+    EXPECT_FALSE(hasKind(medium.check(false), "archive-entry-empty")) << "entries read on request";
     EXPECT_EQ(report.headings, 1u);
 
     QFile::remove(QStringLiteral("vorlagen.dat"));
