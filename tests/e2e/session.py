@@ -1,8 +1,8 @@
 """Shared pieces of the end-to-end tests: an X server, a private desktop, the real program.
 
-Session starts Xvfb, points the XDG folders at a private desktop whose only application is
-the recorder (tests/shell/recorder.sh, for *.startrec files), runs `start` in a medium folder,
-and drives it with xdotool.
+Session starts Xvfb, points HOME at an empty folder and the XDG folders at a private desktop
+whose only application is the recorder (tests/shell/recorder.sh, for *.startrec files unless
+told otherwise), runs `start` in a medium folder, and drives it with xdotool.
 """
 import os
 import shutil
@@ -34,11 +34,18 @@ def write_medium(folder, tree, tips=b"Tipps", options=b"Title=E2E Medium\r\n"):
             f.write(data)
 
 
-def _build_desktop(base):
+def _build_desktop(base, recorded):
+    """A type database in which the `recorded` name patterns go to the recorder application,
+    *.startnone is a type without application, and nothing else is known."""
     data = os.path.join(base, "data")
     os.makedirs(os.path.join(data, "mime", "packages"))
-    shutil.copy(os.path.join(SOURCE, "tests/shell/start-test-types.xml"),
-                os.path.join(data, "mime", "packages"))
+    globs = "".join(f'<glob pattern="{pattern}"/>' for pattern in recorded)
+    with open(os.path.join(data, "mime", "packages", "start-e2e-types.xml"), "w") as f:
+        f.write('<?xml version="1.0"?>\n'
+                '<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">\n'
+                f'<mime-type type="application/x-start-recorded">{globs}</mime-type>\n'
+                '<mime-type type="application/x-start-orphan"><glob pattern="*.startnone"/>'
+                '</mime-type>\n</mime-info>\n')
     subprocess.run(["update-mime-database", os.path.join(data, "mime")], check=True,
                    stdout=subprocess.DEVNULL)
     os.makedirs(os.path.join(data, "applications"))
@@ -55,17 +62,25 @@ def _build_desktop(base):
         os.makedirs(os.path.join(base, empty))
 
 
+def _start_xvfb():
+    """Xvfb on a display it picks itself and names on a pipe, so parallel runs never meet."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
+                            stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as chosen:
+        return xvfb, ":" + chosen.readline().strip()
+
+
 class Session:
     """Xvfb, a private desktop and home, and the program running in `medium`."""
 
-    def __init__(self, start, medium, title="E2E Medium"):
+    def __init__(self, start, medium, title="E2E Medium", recorded=("*.startrec",)):
         self.base = tempfile.mkdtemp(prefix="start-e2e-desktop-")
-        _build_desktop(self.base)
+        _build_desktop(self.base, recorded)
         self.home = os.path.join(self.base, "home")
-        self.display = ":%d" % (90 + os.getpid() % 100)
-        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0",
-                                      f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
-                                     stderr=subprocess.DEVNULL)
+        self.xvfb, self.display = _start_xvfb()
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
                         HOME=self.home,
                         XDG_DATA_HOME=os.path.join(self.base, "data"),
