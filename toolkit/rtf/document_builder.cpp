@@ -31,12 +31,13 @@ QTextTableFormat tableFormat(const RowStyle& row, int columns) {
     if (static_cast<int>(row.cellEdges.size()) != columns) return format;
 
     QList<QTextLength> widths;
-    const double total = std::max(1, row.cellEdges.back() - row.left);
-    int previous = row.left;
+    // Edges are any int the text gives; their differences are taken as doubles.
+    const double total = std::max(1.0, static_cast<double>(row.cellEdges.back()) - row.left);
+    double previous = row.left;
     for (const int edge : row.cellEdges) {
-        const int width = std::max(1, edge - previous);
+        const double width = std::max(1.0, edge - previous);
         widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * width / total));
-        previous = std::max(previous, edge);
+        previous = std::max(previous, static_cast<double>(edge));
     }
     format.setColumnWidthConstraints(widths);
     return format;

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QTextOption>
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace rtf {
@@ -48,10 +49,12 @@ void setLineSpacing(QTextBlockFormat& format, const ParaStyle& style) {
 // RTF measures tab stops from the left margin, Qt from where the first line starts. A hanging
 // indent is a tab stop of its own, so that a list marker's tab reaches the item's text.
 void setTabs(QTextBlockFormat& format, const ParaStyle& style) {
-    const int lineStart = style.leftIndent + style.firstIndent;
+    // Any int may come from the text; sums and differences are taken in 64 bits.
+    const long long lineStart = static_cast<long long>(style.leftIndent) + style.firstIndent;
     std::vector<int> stops;
     for (const int tab : style.tabs)
-        if (tab > lineStart) stops.push_back(tab - lineStart);
+        if (tab > lineStart)
+            stops.push_back(static_cast<int>(std::min<long long>(tab - lineStart, INT_MAX)));
     if (style.firstIndent < 0) stops.push_back(-style.firstIndent);
     if (stops.empty()) return;
     std::sort(stops.begin(), stops.end());
