@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,7 +56,10 @@ protected:
     }
 
     /// The message extraction threw, or empty; checks that only the copies folder changed.
+    /// A non-empty copy of the recorder's type is waited for until the recorder has written its
+    /// record, so no application is still running when the next case or the test ends.
     QString extract(const std::string& archive, const std::string& lookup) {
+        sandbox::clearRecord();
         // GIO keeps its own cache in the home folder when it looks for an application.
         const std::vector<fs::path> skipped = {copies(), home() / ".cache"};
         const auto before = snapshot(home(), skipped);
@@ -66,6 +70,12 @@ protected:
             failure = error.message();
         }
         EXPECT_EQ(snapshot(home(), skipped), before) << "changed outside the copies folder";
+        lastOpened.reset();
+        // The desktop gives an empty file a type of its own, which no application opens.
+        const fs::path copy = copies() / lookup.substr(lookup.find_last_of("\\/:") + 1);
+        if (failure.isEmpty() && lookup.ends_with(".startrec") && fs::is_regular_file(copy) &&
+            fs::file_size(copy) > 0)
+            lastOpened = sandbox::waitForRecord();
         return failure;
     }
     std::map<std::string, std::string> copiesHeld() const {
@@ -77,6 +87,8 @@ protected:
                                    : readFile(entry.path()).value_or("(unreadable)");
         return held;
     }
+
+    std::optional<sandbox::Record> lastOpened;
 };
 
 struct Case {
@@ -178,13 +190,9 @@ TEST_F(HostileArchive, APlantedLinkIsReplacedNotFollowed) {
 }
 
 TEST_F(HostileArchive, ALeadingDashReachesTheApplicationAsAnAbsolutePath) {
-    // Applications that earlier tests started may still be writing their records.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    sandbox::clearRecord();
     EXPECT_EQ(extract(kArchives + "names.zip", "-rf.startrec"), QString());
-    const auto record = sandbox::waitForRecord();
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->document, (copies() / "-rf.startrec").string());
+    ASSERT_TRUE(lastOpened);
+    EXPECT_EQ(lastOpened->document, (copies() / "-rf.startrec").string());
 }
 
 TEST_F(HostileArchive, OpeningNeverRunsTheFileItself) {
