@@ -12,6 +12,7 @@
 #include "check/template_check.h"
 #include "check/tips_check.h"
 #include "platform/host_path.h"
+#include "platform/listing_cache.h"
 #include "startup/template_path.h"
 #include "toolkit/ansi_text.h"
 #include "toolkit/catalogue_model.h"
@@ -65,7 +66,11 @@ MediumReport checkMedium(bool readEntries) {
 
     TemplatePath = report.optionsReached ? report.options.templatePath : std::string();
     checkTemplateFolder(report);
-    checkTemplates(catalogue, readEntries, report);
+    {
+        // The medium holds still while it is checked: each folder is read once.
+        const hostpath::ListingCache listings;
+        checkTemplates(catalogue, readEntries, report);
+    }
     TemplatePath.clear();
 
     std::stable_sort(report.findings.begin(), report.findings.end(),

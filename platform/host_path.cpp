@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/listing_cache.h"
 
 namespace hostpath {
 namespace {
@@ -24,6 +25,7 @@ std::string homeFolder() {
 }
 
 bool exists(const std::string& hostPath) {
+    if (const auto known = listing::exists(hostPath)) return *known;
     struct stat st {};
     return ::stat(hostPath.c_str(), &st) == 0;
 }
@@ -42,6 +44,7 @@ bool sameFileName(std::string_view hostName, std::string_view wanted) {
 std::optional<std::string> findIgnoringCase(const std::string& folder, std::string_view component) {
     const auto wanted = codepage::utf8ToCp1252(component);
     if (!wanted) return std::nullopt;
+    if (auto listed = listing::findIgnoringCase(folder, *wanted)) return *listed;
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.empty() ? "." : folder.c_str()),
                                             &::closedir);
     if (!dir) return std::nullopt;
@@ -115,8 +118,10 @@ std::string absolute(std::string_view hostPath) {
 
 bool fileExists(std::string_view programPath) {
     const auto host = resolve(programPath);
+    if (!host || host->empty()) return false;
+    if (const auto regular = listing::isRegularFile(*host)) return *regular;
     struct stat st {};
-    return host && !host->empty() && ::stat(host->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(host->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 namespace {

@@ -1,0 +1,130 @@
+// The listing cache: one readdir per folder, names keyed by their case-folded cp1252 form.
+#include "platform/listing_cache.h"
+
+#include <dirent.h>
+
+#include <cerrno>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/codepage.h"
+
+namespace hostpath {
+namespace {
+
+struct Entry {
+    unsigned char type; // d_type: DT_REG, DT_DIR, DT_LNK, DT_UNKNOWN, ...
+};
+
+struct Folder {
+    bool missing = false; // the folder does not exist (or is not a folder)
+    bool listed = false;  // false: could not be read for another reason; ask the disk
+    std::unordered_map<std::string, Entry> byName;
+    std::unordered_map<std::string, std::string> byFoldedName; // first match wins, as readdir
+};
+
+std::string foldedName(std::string_view cp1252) {
+    std::string folded(cp1252);
+    for (char& c : folded)
+        c = static_cast<char>(codepage::fileNameUpper(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+Folder readFolder(const std::string& path) {
+    Folder folder;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.c_str()), &::closedir);
+    if (!dir) {
+        folder.missing = errno == ENOENT || errno == ENOTDIR;
+        return folder;
+    }
+    folder.listed = true;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name(entry->d_name);
+        folder.byName.emplace(name, Entry{entry->d_type});
+        if (const auto cp1252 = codepage::utf8ToCp1252(name))
+            folder.byFoldedName.emplace(foldedName(*cp1252), name);
+    }
+    return folder;
+}
+
+std::unordered_map<std::string, Folder>* active = nullptr;
+
+const Folder& folderAt(const std::string& path) {
+    const std::string key = path.empty() ? "." : path;
+    auto found = active->find(key);
+    if (found == active->end()) found = active->emplace(key, readFolder(key)).first;
+    return found->second;
+}
+
+// The folder and name of a host path, nullopt for names a listing cannot answer for.
+std::optional<std::pair<std::string, std::string>> split(const std::string& hostPath) {
+    const auto slash = hostPath.find_last_of('/');
+    std::string name;
+    std::string folder;
+    if (slash == std::string::npos) {
+        name = hostPath;
+        folder = ".";
+    } else {
+        name.assign(hostPath, slash + 1);
+        if (slash == 0)
+            folder = "/";
+        else
+            folder.assign(hostPath, 0, slash);
+    }
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    return std::pair{std::move(folder), std::move(name)};
+}
+
+// The listing entry for a host path: nullopt when the cache cannot tell, a null Entry pointer
+// when the path names nothing.
+std::optional<const Entry*> lookUp(const std::string& hostPath) {
+    if (!active) return std::nullopt;
+    const auto parts = split(hostPath);
+    if (!parts) return std::nullopt;
+    const Folder& folder = folderAt(parts->first);
+    if (folder.missing) return nullptr;
+    if (!folder.listed) return std::nullopt;
+    const auto found = folder.byName.find(parts->second);
+    return found == folder.byName.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+ListingCache::ListingCache() {
+    if (!active) active = new std::unordered_map<std::string, Folder>();
+}
+
+ListingCache::~ListingCache() {
+    delete active;
+    active = nullptr;
+}
+
+namespace listing {
+
+std::optional<bool> exists(const std::string& hostPath) {
+    const auto entry = lookUp(hostPath);
+    if (!entry) return std::nullopt;
+    return *entry != nullptr;
+}
+
+std::optional<bool> isRegularFile(const std::string& hostPath) {
+    const auto entry = lookUp(hostPath);
+    if (!entry) return std::nullopt;
+    if (!*entry) return false;
+    if ((*entry)->type == DT_REG) return true;
+    if ((*entry)->type == DT_LNK || (*entry)->type == DT_UNKNOWN) return std::nullopt;
+    return false;
+}
+
+std::optional<std::optional<std::string>> findIgnoringCase(const std::string& folderPath,
+                                                           std::string_view wanted) {
+    if (!active) return std::nullopt;
+    const Folder& folder = folderAt(folderPath);
+    if (!folder.listed) return std::optional<std::string>();
+    const auto found = folder.byFoldedName.find(foldedName(wanted));
+    if (found == folder.byFoldedName.end()) return std::optional<std::string>();
+    return std::optional<std::string>(found->second);
+}
+
+} // namespace listing
+} // namespace hostpath
