@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/host_path.h"
+#include "platform/listing_cache.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -53,6 +54,23 @@ TEST(HostPath, FindsFilesWhateverTheirLetterCase) {
     EXPECT_FALSE(hostpath::fileExists("missing.txt"));
     EXPECT_FALSE(hostpath::fileExists(""));
     EXPECT_FALSE(hostpath::fileExists("Vorlagen\\"));
+}
+
+TEST(HostPath, ListingCacheAnswersAsTheDiskDoes) {
+    TempFolder folder;
+    folder.write("Vorlagen/Sub/\xC3\x84nderung.XLS", "x");
+    folder.write("exact.txt", "x");
+    const hostpath::ListingCache listings;
+    EXPECT_TRUE(hostpath::fileExists("vorlagen\\SUB\\\xE4nderung.xls"));
+    EXPECT_EQ(*hostpath::resolve("VORLAGEN\\sub\\\xC4NDERUNG.xls"),
+              "Vorlagen/Sub/\xC3\x84nderung.XLS");
+    EXPECT_TRUE(hostpath::fileExists("exact.txt"));
+    EXPECT_TRUE(hostpath::fileExists(folder.path() + "/EXACT.TXT"));
+    EXPECT_FALSE(hostpath::fileExists("Vorlagen")) << "a folder is not a file";
+    EXPECT_FALSE(hostpath::fileExists("missing.txt"));
+    EXPECT_FALSE(hostpath::fileExists("nowhere\\missing.txt"));
+    folder.write("later.txt", "x");
+    EXPECT_FALSE(hostpath::fileExists("later.txt")) << "a folder is read once while it lives";
 }
 
 TEST(HostPath, ProgramFolderEndsInASeparator) {
