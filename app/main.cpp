@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/start1.h"
+#include "platform/heap_reuse.h"
 #include "platform/stack_limit.h"
 #include "startup/template_path.h"
 #include "toolkit/application.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[]) {
     reserveDeepStack();
+    keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     installFontSubstitutes();
     application::setTitle(QStringLiteral("Start"));

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <cerrno>
@@ -45,7 +46,7 @@ void openForReading(std::string_view programPath, QFile& file) {
 }
 
 /// Why the reader refused the file: it ends too early, or it is no BMP it can decode.
-ToolkitError refusal(QFile& file) {
+ToolkitError refusal(QIODevice& file) {
     const bool readable = file.seek(0);
     const QByteArray head = file.read(kFileHeaderSize + kLargestInfoHeader);
     if (!readable || endsBeforeBitmapHeader(std::string_view(head.constData(), head.size())))
@@ -66,9 +67,27 @@ bool endsBeforeBitmapHeader(std::string_view bytes) {
 QImage loadBitmapFile(std::string_view programPath) {
     QFile file;
     openForReading(programPath, file);
-    QImageReader reader(&file, "BMP");
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ToolkitError(QString::fromUtf8(messages::ReadError));
+    // The two frames alternate as the selection moves: a file whose bytes are those decoded a
+    // moment ago gives the same picture without decoding it again.
+    struct Decoded {
+        QByteArray bytes;
+        QImage picture;
+    };
+    static Decoded recent[2];
+    for (const Decoded& known : recent)
+        if (!known.picture.isNull() && known.bytes == bytes) return known.picture;
+
+    QBuffer source;
+    source.setData(bytes);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source, "BMP");
     QImage picture;
-    if (!reader.read(&picture)) throw refusal(file);
+    if (!reader.read(&picture)) throw refusal(source);
     if (picture.format() != QImage::Format_RGB32) picture.convertTo(QImage::Format_RGB32);
+    recent[1] = std::move(recent[0]);
+    recent[0] = {bytes, picture};
     return picture;
 }

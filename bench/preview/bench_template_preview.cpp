@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/start1.h"
+#include "platform/heap_reuse.h"
 #include "platform/host_path.h"
 #include "toolkit/application.h"
 #include "toolkit/bitmap_file.h"
@@ -168,6 +169,7 @@ BENCHMARK_CAPTURE(selectionToPaint, screenshot_4000x3000, ShotA)->Unit(benchmark
 BENCHMARK(arrowKeyHeld)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    keepFreedMemoryForReuse(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     installFontSubstitutes();
