@@ -118,7 +118,7 @@ void TFormAuswahl::connectHandlers() {
     connect(TreeView, &CatalogueTreeView::doubleClickedAnywhere, this, [this] {
         if (!m_doubleClickOff) runGuarded([this] { TreeViewDblClick(); });
     });
-    connect(TreeView, &CatalogueTreeView::selectionChanged, this,
+    connect(TreeView, &CatalogueTreeView::selectedEntryChanged, this,
             [this] { runGuarded([this] { TreeViewChange(); }); });
 }
 

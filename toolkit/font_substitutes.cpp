@@ -2,15 +2,14 @@
 #include "toolkit/font_substitutes.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QStringList>
 
 void installFontSubstitutes() {
-    const QStringList families = QFontDatabase::families();
-    for (const char* designed : {"MS Sans Serif", "Arial"}) {
-        const QString name = QString::fromLatin1(designed);
-        if (!families.contains(name, Qt::CaseInsensitive))
-            QFont::insertSubstitutions(
-                name, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    }
+    // Substitutes are asked for only when the family itself is not installed, so a desktop that
+    // has the designed fonts keeps them; listing the installed families here would cost a scan
+    // of every font at start.
+    const QStringList metricCompatible = {QStringLiteral("Liberation Sans"),
+                                          QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), metricCompatible);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), metricCompatible);
 }

@@ -31,7 +31,7 @@ CatalogueTreeView::CatalogueTreeView(QWidget* parent)
     setPalette(colours);
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { emit selectionChanged(); });
+            [this] { emit selectedEntryChanged(); });
 }
 
 QModelIndex CatalogueTreeView::selectedEntry() const {

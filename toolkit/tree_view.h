@@ -19,7 +19,7 @@ signals:
     /// A double-click anywhere in the tree, on an entry or on empty space.
     void doubleClickedAnywhere();
     /// The selected entry changed, by mouse or keyboard.
-    void selectionChanged();
+    void selectedEntryChanged();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -38,7 +38,7 @@ TEST(TreeView, ReportsSelectionChangesAndDoubleClicksAnywhere) {
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     int changes = 0, doubleClicks = 0;
-    QObject::connect(&view, &CatalogueTreeView::selectionChanged, [&] { ++changes; });
+    QObject::connect(&view, &CatalogueTreeView::selectedEntryChanged, [&] { ++changes; });
     QObject::connect(&view, &CatalogueTreeView::doubleClickedAnywhere, [&] { ++doubleClicks; });
     view.setCurrentIndex(tree.index(1, 0));
     QTest::keyClick(&view, Qt::Key_Up);
