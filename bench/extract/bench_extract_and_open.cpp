@@ -15,6 +15,8 @@
 #include "platform/desktop_seam.h"
 #include "templates/extract_and_open.h"
 
+#include "bench/peak_memory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -86,20 +88,6 @@ std::string archive() {
 
 void check(benchmark::State& state) {
     if (fs::file_size(copyPath()) != kEntryBytes) state.SkipWithError("wrong copy");
-}
-
-long highWaterKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kib = 0;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            status >> kib;
-            return kib;
-        }
-        status.ignore(256, '\n');
-    }
-    return -1;
 }
 
 // In a fresh child, so that earlier peaks do not count; first, so that the child is forked

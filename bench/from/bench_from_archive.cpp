@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/peak_memory.h"
+
 namespace {
 
 void openFindClose(benchmark::State& state) {
@@ -40,20 +42,6 @@ void unzipToDevNull(benchmark::State& state) {
     const std::string cmd = "unzip -p " + benchInputs() + "big.zip big.txt > /dev/null";
     for (auto _ : state)
         if (std::system(cmd.c_str()) != 0) state.SkipWithError("unzip");
-}
-
-long highWaterKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kib = 0;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            status >> kib;
-            return kib;
-        }
-        status.ignore(256, '\n');
-    }
-    return -1;
 }
 
 // Peak memory above the entry's size, measured in a fresh child so earlier peaks do not count.
