@@ -96,20 +96,13 @@ void peakMemoryAboveEntry(benchmark::State& state) {
     setUp();
     double extraMiB = 0;
     for (auto _ : state) {
-        int fds[2];
-        if (pipe(fds) != 0) std::abort();
-        const pid_t child = fork();
-        if (child == 0) {
-            const long before = highWaterKiB();
-            extractAndOpenFrom(archive(), kEntry);
-            const double extra = (highWaterKiB() - before) / 1024.0 - kEntryBytes / 1048576.0;
-            _exit(write(fds[1], &extra, sizeof extra) == sizeof extra ? 0 : 1);
-        }
-        if (read(fds[0], &extraMiB, sizeof extraMiB) != sizeof extraMiB)
-            state.SkipWithError("child");
-        waitpid(child, nullptr, 0);
-        close(fds[0]);
-        close(fds[1]);
+        extraMiB = peakGrowthInChildMiB(
+            [] {
+                extractAndOpenFrom(archive(), kEntry);
+                return 0;
+            },
+            [](int) { return kEntryBytes / 1048576.0; });
+        if (extraMiB < 0) state.SkipWithError("child");
     }
     state.counters["peak_above_entry_MiB"] = extraMiB;
 }

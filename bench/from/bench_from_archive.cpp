@@ -49,23 +49,13 @@ void retrievePeakMemory(benchmark::State& state) {
     const std::string path = benchInputs() + "big.zip";
     double extraMiB = 0;
     for (auto _ : state) {
-        int fds[2];
-        if (pipe(fds) != 0) std::abort();
-        const pid_t child = fork();
-        if (child == 0) {
-            const long before = highWaterKiB();
-            const int32_t archive = From_OpenFile(path.c_str());
-            HGLOBAL block = From_RetrieveFile(archive, From_FindFirstFile(archive, "big.txt"));
-            const long after = highWaterKiB();
-            const double extra = (after - before) / 1024.0 - GlobalSize(block) / 1048576.0;
-            if (write(fds[1], &extra, sizeof extra) != sizeof extra) _exit(1);
-            _exit(0);
-        }
-        if (read(fds[0], &extraMiB, sizeof extraMiB) != sizeof extraMiB)
-            state.SkipWithError("child");
-        waitpid(child, nullptr, 0);
-        close(fds[0]);
-        close(fds[1]);
+        extraMiB = peakGrowthInChildMiB(
+            [&] {
+                const int32_t archive = From_OpenFile(path.c_str());
+                return From_RetrieveFile(archive, From_FindFirstFile(archive, "big.txt"));
+            },
+            [](HGLOBAL block) { return GlobalSize(block) / 1048576.0; });
+        if (extraMiB < 0) state.SkipWithError("child");
     }
     state.counters["peak_above_entry_MiB"] = extraMiB;
 }

@@ -34,8 +34,7 @@ def main():
             assert f.read() == expected, "copy differs from the archive's entry"
         assert not os.path.exists(os.path.join(medium, "Ausgab03.ods"))
 
-        session.click(690, 204)  # Beenden
-        assert session.app.wait(timeout=10) == 0
+        session.exit_with_beenden()
         print("1 passed, 0 failed")
     finally:
         session.close()

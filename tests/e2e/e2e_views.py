@@ -31,8 +31,7 @@ def main():
         assert dark_pixels(back, PANEL_EDGE, 520) == 0, "catalogue not shown again"
         assert dark_pixels(back, TREE_TEXT) > 30, "no tree text"
 
-        session.click(690, 204)  # Beenden
-        assert session.app.wait(timeout=10) == 0
+        session.exit_with_beenden()
         print("1 passed, 0 failed")
     finally:
         session.close()

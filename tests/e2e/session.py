@@ -126,6 +126,11 @@ class Session:
         with open(record, "rb") as f:
             return f.read().split(b"\n")[0].decode()
 
+    def exit_with_beenden(self):
+        """Clicks the painted Beenden button and checks the program ends with status 0."""
+        self.click(690, 204)
+        assert self.app.wait(timeout=10) == 0, "Beenden did not end the program cleanly"
+
     def close(self):
         if self.app and self.app.poll() is None:
             self.app.kill()
