@@ -11,10 +11,12 @@ CatalogueModel::CatalogueModel(QObject* parent) : QAbstractItemModel(parent) {
 }
 
 void CatalogueModel::beginLoad(std::string text, std::size_t expectedEntries) {
+    // Reserved before the views are held back: a reservation that fails leaves them as they were.
+    std::vector<Node> nodes;
+    nodes.reserve(expectedEntries + 1);
     beginResetModel();
     m_loading = true;
-    m_nodes.clear();
-    m_nodes.reserve(expectedEntries + 1);
+    m_nodes = std::move(nodes);
     m_nodes.push_back({0, 0, -1, -1, 0, 0});
     m_text = std::move(text);
     m_stored = 0;
