@@ -145,7 +145,7 @@ TEST(RtfFixtures, CodePagesOfOtherScripts) {
 
 TEST(RtfFixtures, DemoMediumTips) {
     std::ifstream in(START_SOURCE_DIR "/demo/medium/tips.rtf", std::ios::binary);
-    if (!in) GTEST_SKIP() << "the demo medium has no tips.rtf";
+    ASSERT_TRUE(in) << "the demo medium has no tips.rtf";
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const auto loaded = load(bytes);
     ASSERT_TRUE(loaded.ok);
