@@ -81,7 +81,9 @@ bool readInto(int fd, const ZipDirectory& dir, const ZipEntry& entry, HGLOBAL bl
     if (!readAt(fd, entry.recordOffset, record.data(), record.size())) return false;
     OneEntryView view;
     view.fd = fd;
-    view.directoryOffset = dir.directoryOffset;
+    // The record's offsets leave out bytes in front of the archive; so does the view.
+    view.fileStart = dir.prefix;
+    view.directoryOffset = dir.directoryOffset - dir.prefix;
     buildTail(view, record);
     zip_error_init(&view.error);
     std::unique_ptr<zip_error_t, ZipErrorFini> viewError(&view.error);

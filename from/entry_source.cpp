@@ -35,7 +35,7 @@ zip_int64_t readView(OneEntryView& view, void* data, zip_uint64_t length) {
     zip_uint64_t done = 0;
     if (view.position < view.directoryOffset) {
         done = std::min<zip_uint64_t>(length, view.directoryOffset - view.position);
-        if (!readAt(view.fd, view.position, out, done)) {
+        if (!readAt(view.fd, view.fileStart + view.position, out, done)) {
             zip_error_set(&view.error, ZIP_ER_READ, EIO);
             return -1;
         }

@@ -11,7 +11,8 @@ namespace from {
 /// The view libzip reads. `fd` must stay open while the source is in use.
 struct OneEntryView {
     int fd = -1;
-    std::uint64_t directoryOffset = 0; ///< the real file is shown up to here
+    std::uint64_t fileStart = 0;       ///< where the archive starts in the file (see ZipDirectory)
+    std::uint64_t directoryOffset = 0; ///< the real file is shown up to here, from fileStart
     std::vector<unsigned char> tail;   ///< then these bytes: record and end records
     std::uint64_t position = 0;        ///< libzip's read position in the view
     zip_error_t error{};

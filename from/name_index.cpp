@@ -13,19 +13,28 @@ std::string_view lastComponent(std::string_view key) {
     return slash == std::string_view::npos ? key : key.substr(slash + 1);
 }
 
-// How many whole components the two keys share at their ends.
-int sharedTrailingComponents(std::string_view a, std::string_view b) {
-    int shared = 0;
+struct Shared {
+    int components = 0;
+    bool exactCase = true; ///< the shared components match letter for letter
+};
+
+// How many whole components the two keys share at their ends, letter case ignored.
+Shared sharedTrailingComponents(std::string_view a, std::string_view b) {
+    Shared shared;
     std::size_t i = a.size(), j = b.size();
+    bool exact = true;
     while (true) {
-        while (i > 0 && j > 0 && a[i - 1] == b[j - 1] && a[i - 1] != '/') {
+        while (i > 0 && j > 0 && a[i - 1] != '/' &&
+               foldedKeyByte(a[i - 1]) == foldedKeyByte(b[j - 1])) {
+            exact = exact && a[i - 1] == b[j - 1];
             --i;
             --j;
         }
         const bool aStart = i == 0 || a[i - 1] == '/';
         const bool bStart = j == 0 || b[j - 1] == '/';
         if (!aStart || !bStart) return shared;
-        ++shared;
+        ++shared.components;
+        shared.exactCase = exact;
         if (i == 0 || j == 0) return shared;
         --i;
         --j;
@@ -39,7 +48,38 @@ int depth(std::string_view key) {
     return n;
 }
 
+struct Match {
+    std::int32_t index = -1;
+    int components = 0;
+    int depth = 0;
+    bool exactCase = false;
+
+    // Whole names first, then more shared components, then the shallower name, then exact
+    // letter case; the first entry keeps its place among equals.
+    bool beatenBy(const Match& other, bool whole, bool otherWhole) const {
+        if (whole != otherWhole) return otherWhole;
+        if (other.components != components) return other.components > components;
+        if (other.depth != depth) return other.depth < depth;
+        return other.exactCase && !exactCase;
+    }
+};
+
 } // namespace
+
+std::size_t NameIndex::FoldedHash::operator()(std::string_view key) const {
+    // FNV-1a over the folded bytes.
+    std::size_t hash = 14695981039346656037ull;
+    for (const char c : key)
+        hash = (hash ^ static_cast<unsigned char>(foldedKeyByte(c))) * 1099511628211ull;
+    return hash;
+}
+
+bool NameIndex::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldedKeyByte(a[i]) != foldedKeyByte(b[i])) return false;
+    return true;
+}
 
 NameIndex::NameIndex(const ZipDirectory& dir)
     : m_dir(dir), m_nextSameFileName(dir.entries.size(), -1) {
@@ -59,21 +99,21 @@ std::int32_t NameIndex::find(std::string_view lookup) const {
     const auto fileName = lastComponent(key);
     const auto group = m_firstByFileName.find(fileName);
     if (group == m_firstByFileName.end()) return -1;
-    std::int32_t best = -1;
-    int bestShared = 0, bestDepth = 0;
+    Match best;
+    bool bestWhole = false;
     for (std::int32_t i = group->second; i >= 0; i = m_nextSameFileName[i]) {
         const auto stored = m_dir.key(m_dir.entries[static_cast<std::size_t>(i)]);
         if (stored == key) return i;
-        if (fileName.empty()) continue;
-        const int shared = sharedTrailingComponents(stored, key);
-        const int storedDepth = depth(stored);
-        if (shared > bestShared || (shared == bestShared && storedDepth < bestDepth)) {
-            best = i;
-            bestShared = shared;
-            bestDepth = storedDepth;
+        const bool whole = FoldedEqual{}(stored, key);
+        const Shared shared = sharedTrailingComponents(stored, key);
+        if (!whole && (fileName.empty() || shared.components == 0)) continue;
+        const Match match{i, shared.components, depth(stored), shared.exactCase};
+        if (best.index < 0 || best.beatenBy(match, bestWhole, whole)) {
+            best = match;
+            bestWhole = whole;
         }
     }
-    return best;
+    return best.index;
 }
 
 } // namespace from

@@ -46,23 +46,26 @@ char32_t nextUtf8(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
-// Built once: keys are made for every name of every archive opened.
-const std::array<char, 256>& keyBytes() {
+// Built once: every comparison of a lookup with a stored name folds both.
+const std::array<char, 256>& foldedBytes() {
     static const std::array<char, 256> table = [] {
         std::array<char, 256> t{};
         for (unsigned b = 0; b < 256; ++b)
             t[b] = static_cast<char>(codepage::fileNameUpper(static_cast<unsigned char>(b)));
-        t['\\'] = '/';
         return t;
     }();
     return table;
 }
 
 char keyByte(unsigned char byte) {
-    return keyBytes()[byte];
+    return byte == '\\' ? '/' : static_cast<char>(byte);
 }
 
 } // namespace
+
+char foldedKeyByte(char keyByte) {
+    return foldedBytes()[static_cast<unsigned char>(keyByte)];
+}
 
 std::string storedNameKey(std::string_view raw, bool utf8) {
     std::string key;

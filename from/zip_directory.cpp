@@ -45,9 +45,10 @@ std::uint64_t le64(const unsigned char* p) {
 }
 
 struct DirectoryPlace {
-    std::uint64_t offset = 0;
+    std::uint64_t offset = 0; ///< where the directory is, bytes in front of the archive counted
     std::uint64_t size = 0;
     std::uint64_t entries = 0; ///< as the end record says; only a hint for reserving
+    std::uint64_t prefix = 0;  ///< bytes in front of the archive, which its offsets leave out
 };
 
 struct Unmap {
@@ -75,21 +76,46 @@ bool mapDirectory(int fd, const DirectoryPlace& place, MappedDirectory& out) {
     return true;
 }
 
-// Reads the ZIP64 end record that the locator just before the end record points to.
+bool hasSignature(int fd, std::uint64_t offset, std::uint32_t signature) {
+    unsigned char sig[4];
+    return readAt(fd, offset, sig, sizeof sig) && le32(sig) == signature;
+}
+
+// A self-extractor or anything else glued in front of an archive leaves its offsets short by
+// its length. As Info-ZIP does, the directory is looked for where the end record's own position
+// says it must be, and where its offset says when nothing is there.
+std::optional<DirectoryPlace> placeDirectory(int fd, DirectoryPlace written,
+                                             std::uint64_t directoryEnd) {
+    if (written.offset > directoryEnd || written.size > directoryEnd - written.offset)
+        return std::nullopt;
+    const std::uint64_t prefix = directoryEnd - written.size - written.offset;
+    if (prefix == 0 || written.size == 0) return written;
+    if (!hasSignature(fd, written.offset + prefix, kCentralSignature))
+        return hasSignature(fd, written.offset, kCentralSignature) ? std::optional(written)
+                                                                   : std::nullopt;
+    written.offset += prefix;
+    written.prefix = prefix;
+    return written;
+}
+
+// Reads the ZIP64 end record that the locator just before the end record points to, or that
+// lies just before the locator when bytes in front of the archive moved it.
 std::optional<DirectoryPlace> readZip64End(int fd, std::uint64_t endOffset) {
     if (endOffset < kZip64LocatorLength) return std::nullopt;
     unsigned char loc[kZip64LocatorLength];
-    if (!readAt(fd, endOffset - kZip64LocatorLength, loc, sizeof loc)) return std::nullopt;
+    const std::uint64_t locatorOffset = endOffset - kZip64LocatorLength;
+    if (!readAt(fd, locatorOffset, loc, sizeof loc)) return std::nullopt;
     if (le32(loc) != kZip64LocatorSignature) return std::nullopt;
-    const std::uint64_t recordOffset = le64(loc + 8);
+    std::uint64_t recordOffset = le64(loc + 8);
     unsigned char rec[kZip64EndLength];
-    if (recordOffset > endOffset || !readAt(fd, recordOffset, rec, sizeof rec) ||
-        le32(rec) != kZip64EndSignature)
-        return std::nullopt;
-    const DirectoryPlace place{le64(rec + 48), le64(rec + 40), le64(rec + 32)};
-    if (place.offset > recordOffset || place.size > recordOffset - place.offset)
-        return std::nullopt;
-    return place;
+    if (recordOffset > locatorOffset || !readAt(fd, recordOffset, rec, sizeof rec) ||
+        le32(rec) != kZip64EndSignature) {
+        if (locatorOffset < kZip64EndLength) return std::nullopt;
+        recordOffset = locatorOffset - kZip64EndLength;
+        if (!readAt(fd, recordOffset, rec, sizeof rec) || le32(rec) != kZip64EndSignature)
+            return std::nullopt;
+    }
+    return placeDirectory(fd, {le64(rec + 48), le64(rec + 40), le64(rec + 32), 0}, recordOffset);
 }
 
 std::optional<DirectoryPlace> findDirectory(int fd, std::uint64_t fileSize) {
@@ -103,9 +129,7 @@ std::optional<DirectoryPlace> findDirectory(int fd, std::uint64_t fileSize) {
         if (le32(p) != kEndSignature || i + kEndLength + le16(p + 20) != tail.size()) continue;
         const std::uint64_t endOffset = tailStart + i;
         if (auto place64 = readZip64End(fd, endOffset)) return place64;
-        const DirectoryPlace place{le32(p + 16), le32(p + 12), le16(p + 10)};
-        if (place.offset > endOffset || place.size > endOffset - place.offset) return std::nullopt;
-        return place;
+        return placeDirectory(fd, {le32(p + 16), le32(p + 12), le16(p + 10), 0}, endOffset);
     }
     return std::nullopt;
 }
@@ -167,8 +191,8 @@ bool parseDirectory(const unsigned char* cd, std::size_t cdSize, ZipDirectory& d
                                        nameLength);
         const ExtraFields extras =
             readExtras(entry, localOffset, p + kCentralLength + nameLength, extraLength, rawName);
-        if (localOffset >= dir.directoryOffset) return false;
-        entry.localOffset = localOffset;
+        if (localOffset >= dir.directoryOffset - dir.prefix) return false;
+        entry.localOffset = localOffset + dir.prefix;
         const bool utf8 =
             (le16(p + 8) & kUtf8Flag) || !extras.unicodeName.empty() || looksLikeUtf8(rawName);
         entry.keyOffset = static_cast<std::uint32_t>(dir.keys.size());
@@ -220,6 +244,7 @@ std::optional<ZipDirectory> readZipDirectory(int fd, std::uint64_t fileSize) {
     if (!mapDirectory(fd, *place, cd)) return std::nullopt;
     ZipDirectory dir;
     dir.directoryOffset = place->offset;
+    dir.prefix = place->prefix;
     // Records are at least 46 bytes long, which bounds a count that may be damaged.
     const std::uint64_t entries = std::min<std::uint64_t>(place->entries, cd.size / kCentralLength);
     dir.entries.reserve(entries);

@@ -24,6 +24,7 @@ struct ZipEntry {
 /// Every entry of an archive, in the order of its central directory.
 struct ZipDirectory {
     std::uint64_t directoryOffset = 0; ///< where the central directory starts
+    std::uint64_t prefix = 0;          ///< bytes in front of the archive (a self-extractor)
     std::vector<ZipEntry> entries;
     std::string keys; ///< all name keys, one after the other
 

@@ -87,7 +87,9 @@ TEST(FromArchive, FindsEntriesByTheLookupRuleInEveryTool) {
         {"empty lookup", "", std::nullopt},
         {"folder part without a file name", "Nowhere\\", std::nullopt},
     };
-    for (const char* archive : {"zip_deflate.zip", "zip_stored.zip", "bsdtar.zip", "py_zip64.zip"})
+    // glued*: behind 4 KiB of other bytes, offsets as written before (cat) and adjusted (zip -A).
+    for (const char* archive : {"zip_deflate.zip", "zip_stored.zip", "bsdtar.zip", "py_zip64.zip",
+                                "glued.zip", "glued_adjusted.zip", "glued_zip64.zip"})
         for (const auto& c : cases)
             EXPECT_EQ(lookUp(kZipDir + archive, c.lookup), c.content) << archive << ": " << c.name;
 }
@@ -103,7 +105,22 @@ TEST(FromArchive, ReadsEveryMethodAndNameEncoding) {
                               "bersicht.txt"),
               "cp437 name");
     EXPECT_EQ(lookUp(methods, "README.txt"), "lower case") << "names differing in case: first";
+    EXPECT_EQ(lookUp(methods, "README.TXT"), "upper case") << "exact case wins";
     EXPECT_EQ(lookUp(kZipDir + "zip_stream.zip", "-"), bigText()) << "data descriptors";
+}
+
+TEST(FromArchive, ExactLetterCaseWinsAmongEqualMatches) {
+    // Case.txt, case.txt, A/Brief.doc, B/brief.doc, in this order.
+    const std::vector<LookupCase> cases = {
+        {"whole name, second entry exact", "case.txt", "small"},
+        {"whole name, first entry exact", "Case.txt", "capital"},
+        {"whole name, neither exact: first", "CASE.TXT", "capital"},
+        {"file name, second entry exact", "x\\brief.doc", "small in B"},
+        {"file name, neither exact: first", "BRIEF.DOC", "capital in A"},
+        {"more components beat exact case", "a\\brief.doc", "capital in A"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lookUp(kZipDir + "case_twins.zip", c.lookup), c.content) << c.name;
 }
 
 TEST(FromArchive, RefusesDamagedAndOversizedEntries) {

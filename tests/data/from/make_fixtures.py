@@ -202,6 +202,33 @@ def archives():
         f.write(b"this is plain text, not an archive\n" * 10)
 
 
+def glued_archives():
+    """Archives as found in the wild: glued behind other bytes with cat, as a self-extractor
+    is (offsets not adjusted), the same adjusted by zip -A, and names differing only in case."""
+    stub = b"#!/bin/sh\necho this stub stands for a self-extractor\nexit 0\n" + bytes(range(256)) * 16
+    for source, out in [("zip_deflate.zip", "glued.zip"), ("py_zip64.zip", "glued_zip64.zip")]:
+        with open(os.path.join(ZIP, source), "rb") as f:
+            archive = f.read()
+        with open(os.path.join(ZIP, out), "wb") as f:
+            f.write(stub + archive)
+    adjusted = os.path.join(ZIP, "glued_adjusted.zip")
+    shutil.copy(os.path.join(ZIP, "glued.zip"), adjusted)
+    run("zip", "-q", "-A", adjusted)
+
+    tmp = tempfile.mkdtemp()
+    for name, data in [("Case.txt", b"capital"), ("case.txt", b"small"),
+                       ("A/Brief.doc", b"capital in A"), ("B/brief.doc", b"small in B")]:
+        os.makedirs(os.path.join(tmp, os.path.dirname(name)), exist_ok=True)
+        with open(os.path.join(tmp, name), "wb") as f:
+            f.write(data)
+    path = os.path.join(ZIP, "case_twins.zip")
+    if os.path.exists(path):
+        os.remove(path)
+    run("zip", "-q", "-X", "-D", path, "Case.txt", "case.txt", "A/Brief.doc", "B/brief.doc",
+        cwd=tmp)
+    shutil.rmtree(tmp)
+
+
 def damage(path):
     """Hand-made faults on top of a Python-written archive: a name in code page 437 ("Ü" is
     0x9A there), a flipped byte in stored data, a declared size of 3 GiB and one too short."""
@@ -232,3 +259,4 @@ def damage(path):
 if __name__ == "__main__":
     pictures()
     archives()
+    glued_archives()
