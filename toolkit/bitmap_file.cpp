@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "platform/host_path.h"
+#include "toolkit/bitmap_extent.h"
 #include "toolkit/messages.h"
 #include "toolkit/toolkit_error.h"
 
@@ -80,6 +81,18 @@ QImage loadBitmapFile(std::string_view programPath) {
     for (const Decoded& known : recent)
         if (!known.picture.isNull() && known.bytes == bytes) return known.picture;
 
+    // The decoder fills rows missing at the end with blanks; the toolkit's reader fails instead.
+    const int megabytes = QImageReader::allocationLimit();
+    const std::uint64_t limit =
+        megabytes > 0 ? static_cast<std::uint64_t>(megabytes) << 20 : UINT64_MAX;
+    switch (bitmapShortfall(std::string_view(bytes.constData(), bytes.size()), limit)) {
+    case BitmapShortfall::CutShort:
+        throw ToolkitError(QString::fromUtf8(messages::ReadError));
+    case BitmapShortfall::RleCutShort:
+        throw ToolkitError(QString::fromUtf8(messages::InvalidBitmap));
+    case BitmapShortfall::None:
+        break;
+    }
     QBuffer source;
     source.setData(bytes);
     source.open(QIODevice::ReadOnly);

@@ -58,8 +58,7 @@ TEST(HostileFrame, EachFileLoadsOrGivesTheToolkitsMessage) {
     const std::vector<Case> cases = {
         {"good.bmp", "30x21"},
         {"truncated_header.bmp", readError},
-        // Qt shows what the file holds, the missing rows blank.
-        {"truncated_pixels.bmp", "30x21"},
+        {"truncated_pixels.bmp", readError},
         {"zero_bytes.bmp", readError},
         {"junk.bmp", invalid},
         {"huge_declared.bmp", invalid}, // 200000 × 200000 pixels

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes the preview fixtures into tests/preview/data: preview PNGs made by PIL and small frame
 BMPs made by ImageMagick in the variants real tools write (Windows 3, V5 and OS/2 headers; 24,
-32 and 8 bits), with a V4 and a top-down file derived from them."""
+32 and 8 bits; ImageMagick writes 8-bit palettes RLE-compressed), with a V4 and a top-down file derived from them, and files cut short in
+their pixel data as a broken copy leaves them."""
 import os
 import struct
 import subprocess
@@ -102,11 +103,23 @@ def variants():
             f.write(flipped)
 
 
+def cut_short():
+    """Two files that end halfway into their pixel data: plain rows and RLE."""
+    out = lambda name: os.path.join(FRAMES, name)
+    for name, cut in [("win3_24.bmp", "win3_24_cut.bmp"), ("win3_8_palette.bmp", "win3_8_rle_cut.bmp")]:
+        with open(out(name), "rb") as f:
+            whole = f.read()
+        offset = struct.unpack_from("<I", whole, 10)[0]
+        with open(out(cut), "wb") as f:
+            f.write(whole[: offset + (len(whole) - offset) // 2])
+
+
 def main():
     os.makedirs(SHOTS, exist_ok=True)
     os.makedirs(FRAMES, exist_ok=True)
     previews()
     variants()
+    cut_short()
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/temp_folder.h"
@@ -36,6 +38,11 @@ std::string le32(unsigned value) {
     return bytes;
 }
 
+std::string readFrame(const std::string& name) {
+    std::ifstream in(kFrames + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 // "BM", the file header's sizes and offset, then the info header's size field.
 std::string fileHeader(unsigned infoSize) {
     return "BM" + le32(1000) + le32(0) + le32(14 + infoSize) + le32(infoSize);
@@ -47,6 +54,13 @@ TEST(BitmapFile, FailuresGetTheToolkitsMessage) {
         return fileHeader(40) + le32(2) + le32(2) + le32(1 | bits << 16) + std::string(24, '\0');
     };
     const std::string headersOnly = info(24);
+    // 2 × 2 at 4 bits, RLE4, two colours: the first row, then the data ends before the
+    // end-of-bitmap mark.
+    const std::string rle4Cut = "BM" + le32(0) + le32(0) + le32(14 + 40 + 8) + le32(40) + le32(2) +
+                                le32(2) + le32(1 | 4 << 16) + le32(2) + le32(0) + le32(0) +
+                                le32(0) + le32(2) + le32(0) + le32(0xff0000) + le32(0x0000ff) +
+                                std::string("\x02\x01\x00\x00", 4);
+    const std::string rle4Whole = rle4Cut + std::string("\x02\x10\x00\x01", 4);
     const std::string badDepth = info(7) + std::string(16, '\0');
     struct Case {
         const char* what;
@@ -60,7 +74,11 @@ TEST(BitmapFile, FailuresGetTheToolkitsMessage) {
         {"no info header size", "BM" + std::string(14, '\0'), "Stream-Lesefehler"},
         {"info header cut short", fileHeader(40) + std::string(10, '\0'), "Stream-Lesefehler"},
         {"V5 header cut short", fileHeader(124) + std::string(100, '\0'), "Stream-Lesefehler"},
-        {"headers but no pixels", headersOnly, "Bitmap ist ungültig"},
+        {"headers but no pixels", headersOnly, "Stream-Lesefehler"},
+        {"cut short inside its rows", readFrame("win3_24_cut.bmp"), "Stream-Lesefehler"},
+        {"RLE8 cut short", readFrame("win3_8_rle_cut.bmp"), "Bitmap ist ungültig"},
+        {"RLE4 cut short", rle4Cut, "Bitmap ist ungültig"},
+        {"RLE4 whole: decoded", rle4Whole, nullptr},
         {"not a BMP", std::string(200, 'x'), "Bitmap ist ungültig"},
         {"a PNG", "\x89PNG\r\n\x1a\n" + std::string(100, '\0'), "Bitmap ist ungültig"},
         {"7 bits a pixel", badDepth, "Bitmap ist ungültig"},
@@ -73,9 +91,9 @@ TEST(BitmapFile, FailuresGetTheToolkitsMessage) {
         folder.write("quer.bmp", c.bytes);
         try {
             loadBitmapFile("quer.bmp");
-            ADD_FAILURE() << "loaded";
+            EXPECT_EQ(c.message, nullptr) << "loaded";
         } catch (const ToolkitError& error) {
-            EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
+            EXPECT_EQ(error.message(), QString::fromUtf8(c.message ? c.message : "loads"));
         }
     }
 }
