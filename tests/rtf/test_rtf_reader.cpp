@@ -93,6 +93,74 @@ TEST(RtfReader, ReadsText) {
     }
 }
 
+// What writers other than word processors' own do: known destinations behind "\*", markers
+// holding their own paragraph marks, symbol characters outside symbol fonts, lists without
+// marker text, fields without a result.
+TEST(RtfReader, ReadsWhatOtherWritersWrite) {
+    struct Case {
+        const char* name;
+        const char* rtf;
+        const char* text; // UTF-8
+    };
+    const Case cases[] = {
+        {"ignorable but known result",
+         "{\\rtf1 A {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\*\\fldrslt B}} C}", "A B C"},
+        {"ignorable but known picture group", "{\\rtf1 a{\\*\\shppict}b{\\*\\xyz c}}", "ab"},
+        {"marker with its own paragraph mark",
+         "{\\rtf1{\\listtext\\pard{\\tab One}{\\par}}{\\listtext\\pard{\\tab Two}{\\par}}"
+         "\\pard Three\\par}",
+         "\tOne\n\tTwo\nThree"},
+        {"private-use bullet without a symbol font",
+         "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\u61623?x}", "•x"},
+        {"private-use arrow in Wingdings", "{\\rtf1{\\fonttbl{\\f1 Wingdings;}}\\f1\\u-3880?}",
+         "➢"},
+        {"symbol charset under another name",
+         "{\\rtf1{\\fonttbl{\\f1\\fcharset2 OpenSymbol;}}{\\f1 \\'b7\\'ae}}", "•→"},
+        {"list table numbers and letters",
+         "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat3{\\leveltext\\'02\\'"
+         "00.;}}"
+         "{\\listlevel\\levelnfc4\\levelfollow1{\\leveltext\\'03\\'00.\\'01;}}\\listid7}}"
+         "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
+         "\\pard\\ls1 A\\par\\pard\\ls1\\ilvl1 B\\par\\pard\\ls1\\ilvl1 C\\par\\pard\\ls1 D\\par"
+         "\\pard\\ls1\\ilvl1 E\\par\\pard F\\par\\pard\\ls1 G\\par}",
+         "3.\tA\n3.a B\n3.b C\n4.\tD\n4.a E\nF\n5.\tG"},
+        {"list table roman and bullet, blank marker text",
+         "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc2{\\leveltext\\'02\\'00);}}"
+         "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}\\f1}\\listid1}}"
+         "{\\*\\listoverridetable{\\listoverride\\listid1\\ls2}}"
+         "{\\listtext\\tab}\\pard\\ls2 A\\par{\\listtext \\tab}\\pard\\ls2 B\\par"
+         "\\pard\\ls2\\ilvl1 C\\par\\pard\\ls2 D\\par}",
+         "i)\tA\nii)\tB\n•\tC\niii)\tD"},
+        {"written markers win",
+         "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid1}}"
+         "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+         "{\\listtext 7.\\tab}\\pard\\ls1 A\\par{\\listtext 8.\\tab}\\pard\\ls1 B\\par}",
+         "7.\tA\n8.\tB"},
+        {"older numbering",
+         "{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}"
+         "\\pard{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart4{\\pntxta )}}A\\par"
+         "\\pard{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart4{\\pntxta )}}B\\par"
+         "\\pard{\\*\\pn\\pnlvl2\\pnlcltr{\\pntxtb (}{\\pntxta )}}C\\par"
+         "\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}D\\par\\pard E\\par"
+         "\\pard{\\*\\pn\\pnlvlbody\\pndec}F\\par}",
+         "IV)\tA\nV)\tB\n(a)\tC\n•\tD\nE\n1\tF"},
+        {"button field without a result",
+         "{\\rtf1 Name: {\\field{\\*\\fldinst MACROBUTTON NoMacro [Name eingeben]}{\\fldrslt }}.}",
+         "Name: [Name eingeben]."},
+        {"button field with its text in groups",
+         "{\\rtf1{\\field{\\*\\fldinst {\\b GOTOBUTTON} Ziel {Hier klicken} }}}", "Hier klicken"},
+        {"button field with a result",
+         "{\\rtf1{\\field{\\*\\fldinst MACROBUTTON M Platzhalter}{\\fldrslt Ergebnis}}}",
+         "Ergebnis"},
+        {"other field without a result", "{\\rtf1 a{\\field{\\*\\fldinst PAGE}}b}", "ab"},
+    };
+    for (const Case& c : cases) {
+        const auto loaded = load(c.rtf);
+        EXPECT_TRUE(loaded.ok) << c.name;
+        EXPECT_EQ(loaded.text(), QString::fromUtf8(c.text)) << c.name;
+    }
+}
+
 TEST(RtfReader, TextWithoutAFontOfItsOwnKeepsTheDefaultFont) {
     const auto loaded = load("{\\rtf1\\ansi{\\fonttbl{\\f1\\froman Times New Roman;}}"
                              "ohne {\\f1\\fs30 mit} {\\f7 fehlt}}");

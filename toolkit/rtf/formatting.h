@@ -35,6 +35,9 @@ struct ParaStyle {
     bool lineMultiple = false;
     bool inTable = false;
     std::vector<int> tabs;
+    int listOverride = 0; // \ls: the list the paragraph is an item of; 0 none
+    int listLevel = 0;    // \ilvl
+    int pn = -1;          // older numbering: its definition's index; -1 none
 
     bool operator==(const ParaStyle&) const = default;
 };

@@ -78,6 +78,7 @@ bool Parser::closeGroup() {
     }
     // The brace that closes the outermost group ends the document; what follows is ignored.
     if (m_groups.size() <= 2) return false;
+    if (!m_fields.empty() && m_fields.back().depth == m_groups.size()) finishField();
     const Group closed = std::move(m_groups.back());
     m_groups.pop_back();
     if (closed.dest != current().dest) endDestination(closed);
@@ -86,10 +87,13 @@ bool Parser::closeGroup() {
 
 void Parser::endDestination(const Group& closed) {
     if (closed.dest == Destination::FontTable) finishFontTable();
+    if (closed.dest == Destination::PnDefinition && current().dest == Destination::Body)
+        current().para.pn = m_pnDefining;
     if (closed.dest == Destination::ColorTable && m_colorGiven) addColor();
     if (closed.dest != Destination::Picture) return;
     const Group& now = current();
     if (now.dest == Destination::Body && !now.chars.hidden) {
+        if (!m_paragraphOpen) openParagraph();
         if (const auto shown = decodePicture(m_picture))
             m_builder.image(shown->image, shown->width, shown->height, format(false),
                             now.para.inTable, m_row);
@@ -119,7 +123,18 @@ void Parser::text(std::string_view bytes) {
     case Destination::Picture:
         m_picture.addHex(bytes);
         break;
+    case Destination::FieldInstruction:
+    case Destination::PnTextBefore:
+    case Destination::PnTextAfter:
+        m_bytes.append(bytes);
+        break;
+    case Destination::LevelText:
+        for (const char c : bytes)
+            levelTextUnit(rawByte(static_cast<unsigned char>(c)));
+        break;
     case Destination::Skip:
+    case Destination::ListTable:
+    case Destination::PnDefinition:
         break;
     }
 }
@@ -151,8 +166,25 @@ void Parser::hexByte(unsigned char byte) {
         return;
     }
     const char c = static_cast<char>(byte);
-    if (current().dest == Destination::FontTable) fontNameByte(c);
-    if (current().dest == Destination::Body && !current().chars.hidden) m_bytes.push_back(c);
+    switch (current().dest) {
+    case Destination::FontTable:
+        fontNameByte(c);
+        break;
+    case Destination::Body:
+        if (!current().chars.hidden) m_bytes.push_back(c);
+        break;
+    case Destination::FieldInstruction:
+    case Destination::PnTextBefore:
+    case Destination::PnTextAfter:
+        m_bytes.push_back(c);
+        break;
+    case Destination::LevelText:
+        // Bytes below 9 stand for the levels' numbers.
+        levelTextUnit(byte < 9 ? QChar(static_cast<char16_t>(byte)) : rawByte(byte));
+        break;
+    default:
+        break;
+    }
 }
 
 void Parser::symbol(unsigned char c) {
@@ -182,11 +214,18 @@ void Parser::symbol(unsigned char c) {
 void Parser::unicode(int value) {
     m_skipChars = current().unicodeSkip;
     const auto unit = static_cast<char16_t>(value < 0 ? value + 0x10000 : value);
+    if (current().dest == Destination::LevelText) return levelTextUnit(QChar(unit));
     const FontEntry* font = m_tables.font(current().chars.font);
-    if (font && font->symbols != SymbolSet::None && unit >= 0xF000 && unit <= 0xF0FF) {
+    const bool symbolFont = font && font->symbols != SymbolSet::None;
+    // Writers put the symbol fonts' characters in the private-use area at U+F000, often
+    // without choosing the font (a bullet is U+F0B7): they show as the characters drawn.
+    if (unit >= 0xF000 && unit <= 0xF0FF) {
         const auto low = static_cast<unsigned char>(unit & 0xFF);
-        return emitSymbolBytes(std::string_view(reinterpret_cast<const char*>(&low), 1),
-                               font->symbols);
+        if (symbolFont)
+            return emitSymbolBytes(std::string_view(reinterpret_cast<const char*>(&low), 1),
+                                   font->symbols);
+        if (const char32_t mapped = symbolToUnicode(SymbolSet::Symbol, low))
+            return output(QString(QChar(static_cast<char16_t>(mapped))));
     }
     if (unit < 0x20 && unit != u'\t') return;
     output(QString(QChar(unit)));
@@ -224,7 +263,16 @@ void Parser::emitSymbolBytes(std::string_view bytes, SymbolSet set) {
 
 void Parser::output(const QString& text, bool plainFamily) {
     const Group& now = current();
-    if (now.dest != Destination::Body || now.chars.hidden) return;
+    if (now.dest != Destination::Body) return divert(text);
+    if (now.chars.hidden) return;
+    if (now.listText) {
+        if (m_marker.isEmpty()) m_markerFormat = format(plainFamily);
+        // A marker is a few characters; the cap keeps a broken one from growing without end.
+        if (m_marker.size() < 256) m_marker += text;
+        return;
+    }
+    if (!m_paragraphOpen) openParagraph();
+    if (!m_fields.empty()) m_fields.back().resultShown = true;
     m_builder.text(text, format(plainFamily), now.para.inTable, m_row);
 }
 

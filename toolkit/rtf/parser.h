@@ -6,6 +6,7 @@
 #include "toolkit/rtf/document_tables.h"
 #include "toolkit/rtf/formatting.h"
 #include "toolkit/rtf/keywords.h"
+#include "toolkit/rtf/lists.h"
 #include "toolkit/rtf/picture.h"
 #include "toolkit/rtf/tokenizer.h"
 
@@ -27,13 +28,33 @@ public:
     void run();
 
 private:
-    enum class Destination { Body, Skip, FontTable, ColorTable, Picture };
+    enum class Destination {
+        Body,
+        Skip,
+        FontTable,
+        ColorTable,
+        Picture,
+        ListTable,
+        LevelText,
+        FieldInstruction,
+        PnDefinition,
+        PnTextBefore,
+        PnTextAfter,
+    };
+    enum class ListPart { None, List, Level, Override };
     struct Group {
         CharStyle chars;
         ParaStyle para;
         int unicodeSkip = 1;
         Destination dest = Destination::Body;
         bool listText = false;
+        ListPart listPart = ListPart::None;
+    };
+    /// A \field being read: what its instruction says, and whether its result showed text.
+    struct OpenField {
+        std::size_t depth = 0;
+        QString instruction;
+        bool resultShown = false;
     };
 
     Group& current() { return m_groups.back(); }
@@ -49,6 +70,11 @@ private:
     void unicode(int value);
     void flushBytes();
     void output(const QString& text, bool plainFamily = false);
+    void divert(const QString& text);
+    void openParagraph();
+    void endParagraph();
+    void levelTextUnit(QChar unit);
+    void finishField();
     void emitSymbolBytes(std::string_view bytes, SymbolSet set);
     const QTextCharFormat& format(bool plainFamily);
     const QTextBlockFormat& paragraphFormat();
@@ -64,6 +90,10 @@ private:
     bool paragraphWord(Keyword keyword, const Token& token);
     bool tableWord(Keyword keyword, const Token& token);
     bool specialCharacterWord(Keyword keyword);
+    bool fieldWord(Keyword keyword);
+    bool listParagraphWord(Keyword keyword, const Token& token);
+    void listTableWord(Keyword keyword, const Token& token);
+    void pnWord(Keyword keyword, const Token& token);
     void finishFontTable();
 
     Tokenizer m_tokens;
@@ -82,6 +112,13 @@ private:
     bool m_colorGiven = false;
     Picture m_picture;
     RowStyle m_row;
+    ListNumbering m_lists;
+    int m_overrideListId = 0;
+    int m_pnDefining = -1;
+    QString m_marker; // a list marker's text, held until its paragraph's content begins
+    QTextCharFormat m_markerFormat;
+    bool m_paragraphOpen = false;
+    std::vector<OpenField> m_fields;
 
     CharStyle m_cachedStyle;
     bool m_cachedPlain = false;

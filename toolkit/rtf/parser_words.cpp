@@ -28,21 +28,39 @@ void Parser::word(const Token& token, bool ignorable) {
     Group& group = current();
     if (group.dest == Destination::Skip) return;
     flushBytes();
-    // An ignorable destination this reader does not know is skipped whole.
-    if (ignorable && keyword != K::ShapePicture) {
+    // "\*" marks a destination that a reader which does not know it skips whole.
+    if (ignorable && keyword == K::Unknown) {
         group.dest = Destination::Skip;
         return;
     }
     if (keyword != K::Unicode) m_skipChars = 0;
-    if (group.dest == Destination::FontTable || group.dest == Destination::ColorTable) {
+    switch (group.dest) {
+    case Destination::FontTable:
+    case Destination::ColorTable:
         tableHeaderWord(keyword, token);
         return;
-    }
-    if (group.dest == Destination::Picture) {
+    case Destination::Picture:
         pictureWord(keyword, token);
         return;
+    case Destination::ListTable:
+    case Destination::LevelText:
+        return listTableWord(keyword, token);
+    case Destination::PnDefinition:
+        return pnWord(keyword, token);
+    case Destination::FieldInstruction:
+    case Destination::PnTextBefore:
+    case Destination::PnTextAfter:
+        // Text that is kept rather than shown: its characters count, its layout does not.
+        if (documentWord(keyword, token) || destinationWord(keyword)) return;
+        if (characterWord(keyword, token)) return;
+        specialCharacterWord(keyword);
+        return;
+    case Destination::Body:
+    case Destination::Skip:
+        break;
     }
     if (documentWord(keyword, token) || destinationWord(keyword)) return;
+    if (fieldWord(keyword) || listParagraphWord(keyword, token)) return;
     if (characterWord(keyword, token) || paragraphWord(keyword, token)) return;
     if (tableWord(keyword, token)) return;
     specialCharacterWord(keyword);
@@ -271,10 +289,11 @@ bool Parser::paragraphWord(Keyword keyword, const Token& token) {
     ParaStyle& para = group.para;
     switch (keyword) {
     case K::Par:
-        // A list marker's group may hold paragraph words; they belong to the list item.
-        if (!group.listText) m_builder.paragraphEnd(paragraphFormat(), para.inTable, m_row);
+        endParagraph();
+        m_builder.paragraphEnd(paragraphFormat(), para.inTable, m_row);
         break;
     case K::Pard:
+        // A list marker's group may reset the paragraph; its settings stay the list item's.
         if (!group.listText) para = ParaStyle{};
         break;
     case K::Line:
@@ -349,7 +368,9 @@ bool Parser::tableWord(Keyword keyword, const Token& token) {
         m_row.borders = true;
         break;
     case K::Cell:
-        if (!current().listText) m_builder.cellEnd(paragraphFormat(), m_row);
+        if (current().listText) break;
+        endParagraph();
+        m_builder.cellEnd(paragraphFormat(), m_row);
         break;
     case K::Row:
         m_builder.rowEnd();
