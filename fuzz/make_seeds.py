@@ -181,8 +181,42 @@ def bitmap():
     put("fuzz_bitmap", "header_only.bmp", b"BM" + bytes(12) + b"\x28\x00\x00\x00")
 
 
+def from_the_wild():
+    """Seeds for files as other programs write them: RTF from real word processors and the
+    reader's list, field and symbol cases; archives behind other bytes and names differing in
+    case; frames cut short. Added to the folders the functions above fill."""
+    writers = os.path.join(TOP, "tests/data/rtf/writers")
+    for name in sorted(os.listdir(writers)):
+        if name.endswith(".rtf"):
+            with open(os.path.join(writers, name), "rb") as f:
+                put("fuzz_rtf", "writer_" + name, f.read())
+    rtf_cases = {
+        "ignorable_known.rtf": b'{\\rtf1 A {\\field{\\*\\fldinst HYPERLINK "http://x"}{\\*\\fldrslt B}} C}',
+        "listtext_par.rtf": b"{\\rtf1{\\listtext\\pard{\\tab One}{\\par}}{\\listtext\\pard{\\tab Two}{\\par}}\\pard Three\\par}",
+        "symbol_bullets.rtf": b"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Wingdings;}}\\f0\\u61623?\\f1\\'a7\\'fc}",
+        "listtable.rtf": b"{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat3{\\leveltext\\'02\\'00.;}}"
+                         b"{\\listlevel\\levelnfc4{\\leveltext\\'03\\'00.\\'01;}}\\listid7}}"
+                         b"{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
+                         b"\\pard\\ls1 A\\par\\pard\\ls1\\ilvl1 B\\par\\pard\\ls1 C\\par}",
+        "pn.rtf": b"{\\rtf1\\pard{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart4{\\pntxta )}}A\\par"
+                  b"\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}B\\par}",
+        "macrobutton.rtf": b"{\\rtf1{\\field{\\*\\fldinst MACROBUTTON NoMacro [Name]}{\\fldrslt }}\\par}",
+    }
+    for name, data in rtf_cases.items():
+        put("fuzz_rtf", name, data)
+    zips = os.path.join(TOP, "tests/data/from/zip")
+    for name, lookup in (("glued.zip", b"Sub\\Abo.xls"), ("glued_zip64.zip", b"abo.xls"),
+                         ("case_twins.zip", b"case.txt")):
+        with open(os.path.join(zips, name), "rb") as f:
+            put("fuzz_archive", name[:-4], with_lookup(f.read(), lookup))
+    frames = os.path.join(TOP, "tests/preview/data/frames")
+    for name in ("win3_24_cut.bmp", "win3_8_rle_cut.bmp"):
+        with open(os.path.join(frames, name), "rb") as f:
+            put("fuzz_bitmap", name, f.read())
+
+
 if __name__ == "__main__":
-    for make in (catalogue, options, rtf, png, archive, bitmap):
+    for make in (catalogue, options, rtf, png, archive, bitmap, from_the_wild):
         make()
     for target in sorted(os.listdir(CORPUS)):
         files = os.listdir(os.path.join(CORPUS, target))
