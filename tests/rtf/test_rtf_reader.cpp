@@ -131,6 +131,12 @@ TEST(RtfReader, ReadsWhatOtherWritersWrite) {
          "{\\listtext\\tab}\\pard\\ls2 A\\par{\\listtext \\tab}\\pard\\ls2 B\\par"
          "\\pard\\ls2\\ilvl1 C\\par\\pard\\ls2 D\\par}",
          "i)\tA\nii)\tB\n•\tC\niii)\tD"},
+        {"long level text, none and empty levels",
+         "{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'0aSchritt \\'00:;}}"
+         "{\\listlevel\\levelnfc255}{\\listlevel\\levelnfc3}\\listid1}}"
+         "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+         "\\pard\\ls1 A\\par\\pard\\ls1\\ilvl1 B\\par\\pard\\ls1\\ilvl2 C\\par}",
+         "Schritt 1:\tA\nB\nA.\tC"},
         {"written markers win",
          "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid1}}"
          "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"

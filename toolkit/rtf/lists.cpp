@@ -146,13 +146,18 @@ QString ListNumbering::nextMarker(int override, int level) {
     std::fill(list->started.begin() + static_cast<std::ptrdiff_t>(at) + 1, list->started.end(),
               false);
     const ListLevel& shown = list->levels[at];
-    if (shown.style == NumberStyle::Bullet && shown.text.isEmpty())
-        return QStringLiteral("\u2022") + followText(shown.follow);
-    if (shown.text.size() < 2 && shown.style != NumberStyle::None)
-        return formatNumber(list->counters[at], shown.style) + QStringLiteral(".") +
-               followText(shown.follow);
+    if (shown.text.size() < 2) {
+        if (shown.style == NumberStyle::None) return {};
+        const QString number = shown.style == NumberStyle::Bullet
+                                   ? QStringLiteral("\u2022")
+                                   : formatNumber(list->counters[at], shown.style) + u'.';
+        return number + followText(shown.follow);
+    }
+    // The first character is the length of the rest, written as a byte.
+    const char16_t length = shown.text[0].unicode();
+    const char16_t first = rawByte(0).unicode();
+    const QString text = shown.text.mid(1, length >= first ? length - first : length);
     QString marker;
-    const QString text = shown.text.mid(1, shown.text.isEmpty() ? 0 : shown.text[0].unicode());
     for (const QChar c : text) {
         if (c.unicode() >= list->levels.size()) {
             marker += levelTextChar(c, shown.symbols);
