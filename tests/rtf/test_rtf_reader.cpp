@@ -11,6 +11,24 @@ using rtftest::blockFormatOf;
 using rtftest::charFormatOf;
 using rtftest::load;
 
+namespace {
+
+struct TextCase {
+    const char* name;
+    const char* rtf;
+    const char* text; // UTF-8
+};
+
+template <std::size_t N> void expectTexts(const TextCase (&cases)[N]) {
+    for (const TextCase& c : cases) {
+        const auto loaded = load(c.rtf);
+        EXPECT_TRUE(loaded.ok) << c.name;
+        EXPECT_EQ(loaded.text(), QString::fromUtf8(c.text)) << c.name;
+    }
+}
+
+} // namespace
+
 TEST(RtfReader, DetectsRtfByItsOpening) {
     struct Case {
         const char* bytes;
@@ -42,12 +60,7 @@ TEST(RtfReader, ShowsPlainTextAsCp1252Lines) {
 }
 
 TEST(RtfReader, ReadsText) {
-    struct Case {
-        const char* name;
-        const char* rtf;
-        const char* text; // UTF-8
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"hex cp1252", "{\\rtf1\\ansi Gr\\'fc\\'dfe \\'80}", "Grüße €"},
         {"unicode skips one", "{\\rtf1\\u8364?\\u252 ?x}", "€üx"},
         {"unicode without fallback", "{\\rtf1\\uc0\\u8364 x}", "€x"},
@@ -86,23 +99,14 @@ TEST(RtfReader, ReadsText) {
         {"broken hex escape", "{\\rtf1 a\\'zzb}", "azzb"},
         {"nested table cell", "{\\rtf1 a\\nestcell b}", "a\tb"},
     };
-    for (const Case& c : cases) {
-        const auto loaded = load(c.rtf);
-        EXPECT_TRUE(loaded.ok) << c.name;
-        EXPECT_EQ(loaded.text(), QString::fromUtf8(c.text)) << c.name;
-    }
+    expectTexts(cases);
 }
 
 // What writers other than word processors' own do: known destinations behind "\*", markers
 // holding their own paragraph marks, symbol characters outside symbol fonts, lists without
 // marker text, fields without a result.
 TEST(RtfReader, ReadsWhatOtherWritersWrite) {
-    struct Case {
-        const char* name;
-        const char* rtf;
-        const char* text; // UTF-8
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"ignorable but known result",
          "{\\rtf1 A {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\*\\fldrslt B}} C}", "A B C"},
         {"ignorable but known picture group", "{\\rtf1 a{\\*\\shppict}b{\\*\\xyz c}}", "ab"},
@@ -160,11 +164,7 @@ TEST(RtfReader, ReadsWhatOtherWritersWrite) {
          "Ergebnis"},
         {"other field without a result", "{\\rtf1 a{\\field{\\*\\fldinst PAGE}}b}", "ab"},
     };
-    for (const Case& c : cases) {
-        const auto loaded = load(c.rtf);
-        EXPECT_TRUE(loaded.ok) << c.name;
-        EXPECT_EQ(loaded.text(), QString::fromUtf8(c.text)) << c.name;
-    }
+    expectTexts(cases);
 }
 
 TEST(RtfReader, TextWithoutAFontOfItsOwnKeepsTheDefaultFont) {
