@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 const std::string kArchives = START_TEST_DATA_DIR "/hostile/archives/";
 const QString kNoMemory =
     QStringLiteral("Expandieren des Speicher-Stream wegen Speichermangel nicht möglich");
+const QString kReadError = QStringLiteral("Stream-Lesefehler");
 
 std::string contentsOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -84,6 +85,7 @@ protected:
         for (const auto& entry : fs::directory_iterator(copies()))
             held[entry.path().filename().string()] =
                 entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string()
+                : entry.is_fifo()  ? "(FIFO)"
                                    : readFile(entry.path()).value_or("(unreadable)");
         return held;
     }
@@ -106,19 +108,22 @@ TEST_F(HostileArchive, EachArchiveGivesItsOutcome) {
         {"binary junk", kArchives + "junk.zip", "Abo.startrec", {}, {}},
         {"truncated", kArchives + "truncated.zip", "Abo.startrec", {}, {}},
         {"3 GiB declared", methods, "bomb.txt", kNoMemory, {}},
-        // Entries that cannot be read arrive as no bytes, and are saved as such.
-        {"encrypted", kArchives + "encrypted.zip", "Abo.startrec", {}, {{"Abo.startrec", ""}}},
-        {"AES", kArchives + "aes_flagged.zip", "Abo.startrec", {}, {{"Abo.startrec", ""}}},
-        {"unknown method",
-         kArchives + "unknown_method.zip",
-         "Abo.startrec",
-         {},
-         {{"Abo.startrec", ""}}},
+        // Entries that cannot be read whole change nothing and open nothing.
+        {"encrypted", kArchives + "encrypted.zip", "Abo.startrec", kReadError, {}},
+        {"AES", kArchives + "aes_flagged.zip", "Abo.startrec", kReadError, {}},
+        {"unknown method", kArchives + "unknown_method.zip", "Abo.startrec", kReadError, {}},
         {"entry holding another entry",
          kArchives + "overlap_nested.zip",
          "outer.txt",
+         kReadError,
+         {}},
+        {"bad CRC", kArchives + "damaged.zip", "Abo.startrec", kReadError, {}},
+        {"truncated entry", kArchives + "damaged.zip", "Brief.startrec", kReadError, {}},
+        {"truly empty entry",
+         kArchives + "damaged.zip",
+         "Leer.startrec",
          {},
-         {{"outer.txt", ""}}},
+         {{"Leer.startrec", ""}}},
         {"the entry inside it",
          kArchives + "overlap_nested.zip",
          "inner.txt",
@@ -127,8 +132,8 @@ TEST_F(HostileArchive, EachArchiveGivesItsOutcome) {
         {"two names for one stream",
          kArchives + "overlap_shared.zip",
          "second.txt",
-         {},
-         {{"second.txt", ""}}},
+         kReadError,
+         {}},
         {"stored name climbing out",
          kArchives + "names.zip",
          "Flucht.startrec",
@@ -153,12 +158,16 @@ TEST_F(HostileArchive, EachArchiveGivesItsOutcome) {
     }
 }
 
-TEST_F(HostileArchive, AnUnreadableEntryKeepsTheEarlierCopy) {
-    writeFile(copies() / "Abo.startrec", "vom Benutzer geändert");
-    EXPECT_EQ(extract(kArchives + "encrypted.zip", "Abo.startrec"), QString());
-    EXPECT_EQ(copiesHeld(),
-              (std::map<std::string, std::string>{{"Abo.startrec", ""},
-                                                  {"Abo (1).startrec", "vom Benutzer geändert"}}));
+TEST_F(HostileArchive, ADamagedEntryLeavesTheEarlierCopyAlone) {
+    for (const char* name : {"Abo.startrec", "Brief.startrec"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(copies());
+        writeFile(copies() / name, "gute frühere Kopie");
+        const auto before = snapshot(home(), {home() / ".cache"});
+        EXPECT_EQ(extract(kArchives + "damaged.zip", name), kReadError);
+        EXPECT_EQ(snapshot(home(), {home() / ".cache"}), before) << "the copies folder changed";
+        EXPECT_FALSE(sandbox::waitForRecord(std::chrono::milliseconds(0))) << "opened";
+    }
 }
 
 TEST_F(HostileArchive, APlantedLinkIsReplacedNotFollowed) {
