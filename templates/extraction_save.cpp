@@ -14,6 +14,7 @@
 void saveExtractedCopy(std::string_view target, std::span<const unsigned char> bytes) {
     const auto host = hostpath::toHost(target);
     if (!host) throw ToolkitError::createFailed(target, ENOENT);
+    filereplace::removeStaleTemporaries(host->substr(0, host->rfind('/') + 1));
     filereplace::ReplacementFile copy(*host);
     if (const int error = copy.create()) throw ToolkitError::createFailed(*host, error);
     if (copy.write(bytes) != 0) throw ToolkitError(QString::fromUtf8(messages::WriteError));

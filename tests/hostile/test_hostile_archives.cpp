@@ -2,17 +2,23 @@
 // nothing outside the copies folder changes and no earlier copy is lost.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "../shell/desktop_sandbox.h"
 #include "extract/extraction_fixture.h"
+#include "platform/replacement_file.h"
 #include "templates/extract_and_open.h"
 #include "test_paths.h"
 #include "toolkit/toolkit_error.h"
@@ -168,6 +174,41 @@ TEST_F(HostileArchive, ADamagedEntryLeavesTheEarlierCopyAlone) {
         EXPECT_EQ(snapshot(home(), {home() / ".cache"}), before) << "the copies folder changed";
         EXPECT_FALSE(sandbox::waitForRecord(std::chrono::milliseconds(0))) << "opened";
     }
+}
+
+// A killed extraction leaves its temporary file; the next one removes it, and nothing else.
+TEST_F(HostileArchive, AKilledExtractionsTemporaryFileGoesWithTheNextOne) {
+    const std::string archive = makeArchive({{"Abo.startrec", "neu"}});
+    fs::create_directories(copies());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        filereplace::ReplacementFile copy((copies() / "Abo.startrec").string());
+        if (copy.create() == 0) (void)!::write(copy.descriptor(), "halb geschr", 11);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::set<std::string> left = copyNames();
+    ASSERT_EQ(left.size(), 1u);
+    const std::string stale = *left.begin();
+    EXPECT_EQ(readFile(copies() / stale), "halb geschr");
+
+    // Another extraction still writing, and files that only look like the program's own.
+    filereplace::ReplacementFile live((copies() / "Brief.startrec").string());
+    ASSERT_EQ(live.create(), 0);
+    const std::set<std::string> others = {".start-ABCDEFGHIJ.part", ".start-abc.part",
+                                          "Vorlage.part"};
+    for (const auto& name : others)
+        writeFile(copies() / name, "fremd");
+    const std::set<std::string> before = copyNames();
+
+    EXPECT_EQ(extract(archive, "Abo.startrec"), QString());
+    std::set<std::string> expected = before;
+    expected.erase(stale);
+    expected.insert("Abo.startrec");
+    EXPECT_EQ(copyNames(), expected);
 }
 
 TEST_F(HostileArchive, APlantedLinkIsReplacedNotFollowed) {
