@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -209,6 +210,40 @@ TEST_F(HostileArchive, AKilledExtractionsTemporaryFileGoesWithTheNextOne) {
     expected.erase(stale);
     expected.insert("Abo.startrec");
     EXPECT_EQ(copyNames(), expected);
+}
+
+TEST_F(HostileArchive, AFifoInTheCopysPlaceIsMovedAsideUnopened) {
+    const std::string archive = makeArchive({{"Abo.startrec", "neu"}});
+    fs::create_directories(copies());
+    ASSERT_EQ(mkfifo((copies() / "Abo.startrec").c_str(), 0600), 0);
+    EXPECT_EQ(extract(archive, "Abo.startrec"), QString());
+    EXPECT_EQ(readFile(copies() / "Abo.startrec"), "neu");
+    EXPECT_TRUE(fs::is_fifo(copies() / "Abo (1).startrec"));
+}
+
+// Copies the program wrote and nobody changed are replaced; a changed one is always kept.
+TEST_F(HostileArchive, SwitchingBetweenTemplatesOfOneNameLeavesOneCopy) {
+    const std::string archive =
+        makeArchive({{"Eins/Brief.startrec", "aus Eins"}, {"Zwei/Brief.startrec", "aus Zwei"}});
+    const fs::path copy = copies() / "Brief.startrec";
+    for (int round = 0; round < 10; ++round) {
+        EXPECT_EQ(extract(archive, "Eins\\Brief.startrec"), QString());
+        EXPECT_EQ(extract(archive, "Zwei\\Brief.startrec"), QString());
+    }
+    EXPECT_EQ(copiesHeld(), (std::map<std::string, std::string>{{"Brief.startrec", "aus Zwei"}}));
+
+    // Changed in place, even to the same size and back to the recorded time.
+    const auto written = fs::last_write_time(copy);
+    { std::ofstream(copy, std::ios::binary | std::ios::in) << "AUS"; }
+    fs::last_write_time(copy, written);
+    EXPECT_EQ(extract(archive, "Eins\\Brief.startrec"), QString());
+    // Saved anew by an application, which drops the record.
+    writeFile(copy, "ganz neu geschrieben");
+    EXPECT_EQ(extract(archive, "Zwei\\Brief.startrec"), QString());
+    EXPECT_EQ(copiesHeld(),
+              (std::map<std::string, std::string>{{"Brief.startrec", "aus Zwei"},
+                                                  {"Brief (1).startrec", "AUS Zwei"},
+                                                  {"Brief (2).startrec", "ganz neu geschrieben"}}));
 }
 
 TEST_F(HostileArchive, APlantedLinkIsReplacedNotFollowed) {
