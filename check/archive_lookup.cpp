@@ -22,8 +22,9 @@ int32_t ArchiveLookup::find(const std::string& lookupText) const {
 }
 
 EntryBytes ArchiveLookup::retrieve(int32_t index) const {
-    const ExtractionEntry entry(From_RetrieveFile(m_handle, index));
+    const auto entry = ExtractionEntry::retrieve(m_handle, index);
     if (!entry.held()) return EntryBytes::TooBig;
+    if (!entry.whole()) return EntryBytes::Unreadable;
     return entry.bytes().empty() ? EntryBytes::Empty : EntryBytes::Held;
 }
 

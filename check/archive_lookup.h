@@ -7,7 +7,7 @@
 namespace check {
 
 /// What retrieving an entry would hand to extraction.
-enum class EntryBytes { Held, Empty, TooBig };
+enum class EntryBytes { Held, Empty, Unreadable, TooBig };
 
 /// Opens "vorlagen.dat" (a program path) once for a whole check; extraction opens it anew for
 /// every action, with the same answers. Closed when destroyed.

@@ -5,6 +5,7 @@
 
 #include "check/medium_report.h"
 #include "check/text_faults.h"
+#include "startup/file_limits.h"
 #include "startup/load_catalogue.h"
 #include "toolkit/catalogue_model.h"
 #include "toolkit/error_box.h"
@@ -42,7 +43,7 @@ void checkEmptyEntries(const CatalogueModel& catalogue, MediumReport& report) {
 bool checkCatalogue(CatalogueModel& catalogue, MediumReport& report) {
     std::string text;
     try {
-        text = filestream::readAll("tree.dat");
+        text = filestream::readAll("tree.dat", CatalogueFileLimit);
     } catch (const ToolkitError& error) {
         add(report, Severity::Error, 0, "unreadable",
             errorBoxText(error.message()) +

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/options_check.h"
+#include "startup/file_limits.h"
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
 #include "toolkit/ansi_text.h"
@@ -65,7 +66,7 @@ int dumpTips(std::ostream& out, std::ostream& err) {
 int dumpOptions(std::ostream& out, std::ostream& err) {
     std::string text;
     try {
-        text = filestream::readAll("start.inf");
+        text = filestream::readAll("start.inf", OptionsFileLimit);
     } catch (const ToolkitError& error) {
         return failed(error, err);
     }

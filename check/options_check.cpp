@@ -6,6 +6,7 @@
 
 #include "check/text_faults.h"
 #include "startup/apply_options.h"
+#include "startup/file_limits.h"
 #include "startup/template_path.h"
 #include "toolkit/ansi_text.h"
 #include "toolkit/error_box.h"
@@ -137,7 +138,7 @@ AppliedOptions applyOptionsOf(std::string_view text) {
 bool checkOptions(MediumReport& report) {
     std::string text;
     try {
-        text = filestream::readAll("start.inf");
+        text = filestream::readAll("start.inf", OptionsFileLimit);
     } catch (const ToolkitError& error) {
         add(report, Severity::Error, 0, "unreadable",
             errorBoxText(error.message()) +

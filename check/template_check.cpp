@@ -121,10 +121,15 @@ void TemplateChecker::fromArchive(TemplateEntry& entry, int32_t index) {
         add(Severity::Error, Group::Templates, entry.line, "archive-entry-too-big",
             QStringLiteral("%1 is too big to be taken out of vorlagen.dat: opening shows \"%2\"")
                 .arg(named(entry), errorBoxText(QString::fromUtf8(messages::MemoryStreamError))));
+    else if (bytes == EntryBytes::Unreadable)
+        add(Severity::Error, Group::Templates, entry.line, "archive-entry-unreadable",
+            QStringLiteral("%1: its entry in vorlagen.dat cannot be read whole (damaged, "
+                           "truncated or encrypted): opening shows \"%2\"")
+                .arg(named(entry), errorBoxText(QString::fromUtf8(messages::ReadError))));
     else if (bytes == EntryBytes::Empty)
         add(Severity::Warning, Group::Templates, entry.line, "archive-entry-empty",
-            QStringLiteral("%1: its entry in vorlagen.dat is empty or cannot be read; opening "
-                           "writes and opens an empty file")
+            QStringLiteral("%1: its entry in vorlagen.dat is empty; opening writes and opens "
+                           "an empty file")
                 .arg(named(entry)));
     const std::string host = hostpath::toHost(target).value_or(target);
     const auto [earlier, first] = m_copies.try_emplace(host, ArchiveCopy{index, entry.line});

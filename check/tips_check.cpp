@@ -3,6 +3,7 @@
 
 #include "check/medium_report.h"
 #include "check/text_faults.h"
+#include "startup/file_limits.h"
 #include "startup/load_tips.h"
 #include "toolkit/error_box.h"
 #include "toolkit/file_stream.h"
@@ -21,7 +22,8 @@ bool checkTips(QTextDocument& tips, MediumReport& report) {
                  QStringLiteral(" The tips view keeps \"Tips\"; start.inf is not read.")});
         return false;
     }
-    const auto bytes = filestream::readAllOrNothing("tips.rtf").value_or(std::string());
+    const auto bytes =
+        filestream::readAllOrNothing("tips.rtf", TipsFileLimit).value_or(std::string());
     report.tips = rtf::isRtf(bytes) ? TipsFormat::Rtf : TipsFormat::Plain;
     if (report.tips == TipsFormat::Plain)
         report.findings.push_back(

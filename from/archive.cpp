@@ -29,9 +29,9 @@ std::int32_t Archive::find(std::string_view lookup) const {
     return m_index ? m_index->find(lookup) : -1;
 }
 
-HGLOBAL Archive::retrieve(std::int32_t index) const {
+RetrievedEntry Archive::retrieve(std::int32_t index) const {
     if (!m_dir || index < 0 || static_cast<std::size_t>(index) >= m_dir->entries.size())
-        return emptyBlock();
+        return unreadableEntry();
     return readEntry(m_fd, *m_dir, m_dir->entries[static_cast<std::size_t>(index)]);
 }
 

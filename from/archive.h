@@ -1,6 +1,7 @@
 // An opened archive: its file, its directory and the lookup index over it.
 #pragma once
 
+#include "from/entry_reader.h"
 #include "from/name_index.h"
 #include "from/zip_directory.h"
 #include "platform/windows_types.h"
@@ -24,8 +25,8 @@ public:
 
     /// See From_FindFirstFile.
     std::int32_t find(std::string_view lookup) const;
-    /// See From_RetrieveFile.
-    HGLOBAL retrieve(std::int32_t index) const;
+    /// See From_RetrieveFile and From_GetLastError.
+    RetrievedEntry retrieve(std::int32_t index) const;
 
 private:
     int m_fd = -1;

@@ -2,6 +2,7 @@
 #include "from/entry_reader.h"
 
 #include "from/entry_source.h"
+#include "from/from.h"
 #include "from/memory_block.h"
 
 #include <fstream>
@@ -112,15 +113,20 @@ bool readInto(int fd, const ZipDirectory& dir, const ZipEntry& entry, HGLOBAL bl
 
 } // namespace
 
-HGLOBAL readEntry(int fd, const ZipDirectory& dir, const ZipEntry& entry) {
-    if (entry.size > kMaxEntryBytes) return nullptr;
-    if (!plausible(entry) || overlapsAnother(fd, dir, entry)) return emptyBlock();
+RetrievedEntry unreadableEntry() {
+    return {emptyBlock(), FROM_ENTRY_UNREADABLE};
+}
+
+RetrievedEntry readEntry(int fd, const ZipDirectory& dir, const ZipEntry& entry) {
+    constexpr RetrievedEntry tooBig{nullptr, FROM_ENTRY_TOO_BIG};
+    if (entry.size > kMaxEntryBytes) return tooBig;
+    if (!plausible(entry) || overlapsAnother(fd, dir, entry)) return unreadableEntry();
     if (const auto available = availableMemory(); available && entry.size > *available)
-        return nullptr;
+        return tooBig;
     BlockPtr block(GlobalAlloc(GMEM_MOVEABLE, entry.size));
-    if (!block) return nullptr;
-    if (!readInto(fd, dir, entry, block.get())) return emptyBlock();
-    return block.release();
+    if (!block) return tooBig;
+    if (!readInto(fd, dir, entry, block.get())) return unreadableEntry();
+    return {block.release(), FROM_ENTRY_WHOLE};
 }
 
 } // namespace from

@@ -33,7 +33,19 @@ FROM_API int32_t From_FindFirstFile(int32_t archive, const char* lookup);
 ///   encryption, an unsupported method): an empty block (GlobalSize 0).
 /// - An entry too big to be held (2 GiB or more, more than the memory available, or an
 ///   allocation that fails): nullptr. The caller reports this as being out of memory.
+/// From_GetLastError tells the three apart, an unreadable entry from a truly empty one.
 FROM_API HGLOBAL From_RetrieveFile(int32_t archive, int32_t index);
+
+/// What the calling thread's last From_RetrieveFile met: FROM_ENTRY_WHOLE when the block
+/// holds the whole entry (an entry of no bytes included), FROM_ENTRY_UNREADABLE when it could
+/// not be read whole (unknown handle or index, damaged data, wrong CRC, overlapping or
+/// truncated data, encryption, an unsupported method) and the empty block stands for nothing,
+/// FROM_ENTRY_TOO_BIG when nullptr was returned. FROM_ENTRY_WHOLE before any retrieval.
+FROM_API int32_t From_GetLastError(void);
+
+#define FROM_ENTRY_WHOLE 0
+#define FROM_ENTRY_UNREADABLE 1
+#define FROM_ENTRY_TOO_BIG 2
 
 /// Closes the archive; the handle is not valid afterwards. 0 when it was open, -1 otherwise.
 FROM_API int32_t From_CloseFile(int32_t archive);

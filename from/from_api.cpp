@@ -16,6 +16,9 @@ std::string_view text(const char* s) {
 
 constexpr int32_t kPngFailed = -100;
 
+// Per thread, as each caller asks about its own retrieval.
+thread_local int32_t lastRetrieval = FROM_ENTRY_WHOLE;
+
 } // namespace
 
 extern "C" {
@@ -40,11 +43,18 @@ FROM_API int32_t From_FindFirstFile(int32_t archive, const char* lookup) {
 FROM_API HGLOBAL From_RetrieveFile(int32_t archive, int32_t index) {
     try {
         const auto open = from::findArchive(archive);
-        return open ? open->retrieve(index) : from::emptyBlock();
+        const auto entry = open ? open->retrieve(index) : from::unreadableEntry();
+        lastRetrieval = entry.outcome;
+        return entry.block;
     } catch (...) {
         // Nearly always std::bad_alloc: the entry cannot be held.
+        lastRetrieval = FROM_ENTRY_TOO_BIG;
         return nullptr;
     }
+}
+
+FROM_API int32_t From_GetLastError(void) {
+    return lastRetrieval;
 }
 
 FROM_API int32_t From_CloseFile(int32_t archive) {

@@ -10,15 +10,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/copy_record.h"
+#include "platform/file_reading.h"
+
 namespace earliercopy {
 namespace {
-
-struct FileDescriptor {
-    int fd;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 // Renames without ever replacing `to`; where the file system cannot say so in one call, a
 // hard link does the same.
@@ -32,10 +28,9 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 } // namespace
 
 bool holdsBytes(const std::string& hostPath, std::span<const unsigned char> bytes) {
-    const FileDescriptor file{::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC)};
-    struct stat st {};
-    if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uint64_t>(st.st_size) != bytes.size())
+    filereading::Descriptor file;
+    std::uint64_t size = 0;
+    if (filereading::openRegular(hostPath, file, size, O_NOFOLLOW) != 0 || size != bytes.size())
         return false;
     // Read in pieces: the copy may be as large as the entry, which is already in memory.
     std::vector<unsigned char> piece(256u << 10);
@@ -74,7 +69,10 @@ int moveAside(const std::string& hostPath) {
 
 int keepChangedCopy(const std::string& hostPath, std::span<const unsigned char> bytes) {
     struct stat st {};
-    if (::lstat(hostPath.c_str(), &st) != 0 || holdsBytes(hostPath, bytes)) return 0;
+    if (::lstat(hostPath.c_str(), &st) != 0) return 0;
+    // A link, FIFO or device is moved aside unopened: opening a FIFO would wait for a writer.
+    if (S_ISREG(st.st_mode) && (copyrecord::unchanged(hostPath) || holdsBytes(hostPath, bytes)))
+        return 0;
     return moveAside(hostPath);
 }
 

@@ -1,25 +1,67 @@
-// ReplacementFile: a temporary file beside the target, written whole, then renamed over it.
+// ReplacementFile: a locked temporary file beside the target, written whole, then renamed over
+// it; and the removal of those that a killed writer left behind.
 #include "platform/replacement_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <random>
+#include <string_view>
 
 namespace filereplace {
 namespace {
 
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kPrefix = ".start-";
+constexpr std::string_view kSuffix = ".part";
+constexpr std::size_t kRandomLetters = 10;
+
 // A name the user does not see in the folder and that no two extractions share.
 std::string temporaryName(std::mt19937_64& random) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = ".start-";
-    for (int i = 0; i < 10; ++i)
-        name += kLetters[random() % (sizeof kLetters - 1)];
-    return name + ".part";
+    std::string name(kPrefix);
+    for (std::size_t i = 0; i < kRandomLetters; ++i)
+        name += kLetters[random() % kLetters.size()];
+    return name + std::string(kSuffix);
+}
+
+bool isTemporaryName(std::string_view name) {
+    if (name.size() != kPrefix.size() + kRandomLetters + kSuffix.size() ||
+        !name.starts_with(kPrefix) || !name.ends_with(kSuffix))
+        return false;
+    const auto letters = name.substr(kPrefix.size(), kRandomLetters);
+    return letters.find_first_not_of(kLetters) == std::string_view::npos;
+}
+
+// Removes the temporary file `name` in the folder open as `folder` when it is a regular file of
+// this user that no live process holds locked. A writer locks its file from creation until it
+// is renamed, and the lock goes with the process, so a file nobody locks is a killed writer's.
+void removeIfStale(int folder, const char* name) {
+    const int fd = ::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+        ::unlinkat(folder, name, 0);
+    ::close(fd);
+}
+
+// Locks the just created temporary file for as long as it is open. False when a cleaner got
+// to it first (it holds the lock, or has already removed the file): the caller takes another
+// name. Where the file system has no locks the file is used unlocked; no cleaner removes it.
+bool lockCreated(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+    struct stat st {};
+    return ::fstat(fd, &st) != 0 || st.st_nlink > 0;
 }
 
 // The target's problems that the rename would not notice: a folder of that name, and a copy
@@ -38,8 +80,9 @@ int replaceable(const std::string& target) {
 ReplacementFile::ReplacementFile(std::string hostTarget) : m_target(std::move(hostTarget)) {}
 
 ReplacementFile::~ReplacementFile() {
-    closeFile();
+    // Removed while still locked, so no cleaner takes it for a killed writer's.
     if (!m_temporary.empty()) ::unlink(m_temporary.c_str());
+    closeFile();
 }
 
 int ReplacementFile::create() {
@@ -54,11 +97,13 @@ int ReplacementFile::create() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = folder + temporaryName(random);
         m_fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd >= 0) {
+        if (m_fd < 0 && errno != EEXIST) return errno;
+        if (m_fd < 0) continue;
+        if (lockCreated(m_fd)) {
             m_temporary = candidate;
             return 0;
         }
-        if (errno != EEXIST) return errno;
+        closeFile();
     }
     return EEXIST;
 }
@@ -73,21 +118,25 @@ int ReplacementFile::write(std::span<const unsigned char> bytes) {
         if (written == 0) return EIO;
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
-    // Errors held back by the file system (quota, a network share) show only here.
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::fdatasync(fd) != 0 && errno != EINVAL) {
-        const int error = errno;
-        ::close(fd);
-        return error;
-    }
-    return ::close(fd) == 0 ? 0 : errno;
+    // Errors held back by the file system (quota, a network share) show only here. The file
+    // stays open, and so locked, until it has its place.
+    if (::fdatasync(m_fd) != 0 && errno != EINVAL) return errno;
+    return 0;
 }
 
 int ReplacementFile::commit() {
     if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) return errno;
     m_temporary.clear();
+    // Every byte was accepted by fdatasync; closing can no longer lose any.
+    closeFile();
     return 0;
+}
+
+void removeStaleTemporaries(const std::string& hostFolder) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(hostFolder.c_str()), ::closedir);
+    if (!folder) return;
+    while (const dirent* entry = ::readdir(folder.get()))
+        if (isTemporaryName(entry->d_name)) removeIfStale(::dirfd(folder.get()), entry->d_name);
 }
 
 void ReplacementFile::closeFile() {

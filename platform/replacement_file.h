@@ -8,7 +8,8 @@ namespace filereplace {
 
 /// The new contents of the host file `hostTarget`, kept under a hidden temporary name in the
 /// same folder until commit() puts them in the target's place in one step. Destroyed before
-/// that, it removes the temporary file and the target stays as it was.
+/// that, it removes the temporary file and the target stays as it was. The temporary file is
+/// locked while it is open, so that removeStaleTemporaries leaves it alone.
 class ReplacementFile {
 public:
     explicit ReplacementFile(std::string hostTarget);
@@ -19,10 +20,12 @@ public:
     /// Checks that the target can be replaced (it is no folder and no read-only file) and
     /// creates the temporary file. 0, or the errno value that says why not.
     int create();
-    /// Writes all of `bytes` to the temporary file and closes it, after the system has
-    /// accepted every byte. 0, or the errno value of the failure.
+    /// Writes all of `bytes` to the temporary file until the system has accepted every byte.
+    /// 0, or the errno value of the failure.
     int write(std::span<const unsigned char> bytes);
-    /// Renames the written temporary file over the target. 0, or the errno value.
+    /// The temporary file, open for writing until commit().
+    int descriptor() const { return m_fd; }
+    /// Renames the written temporary file over the target and closes it. 0, or the errno value.
     int commit();
 
 private:
@@ -32,5 +35,10 @@ private:
     std::string m_temporary;
     int m_fd = -1;
 };
+
+/// Removes from the host folder `hostFolder` the temporary files that a ReplacementFile left
+/// when its process was killed: only names of its own pattern, only regular files of this
+/// user, only those that no live process holds locked. Nothing else in the folder is touched.
+void removeStaleTemporaries(const std::string& hostFolder);
 
 } // namespace filereplace

@@ -1,6 +1,7 @@
 // The four option tests, each independent, run on every line in file order.
 #include "startup/apply_options.h"
 
+#include "startup/file_limits.h"
 #include "startup/template_path.h"
 #include "toolkit/ansi_text.h"
 #include "toolkit/file_stream.h"
@@ -21,5 +22,5 @@ void applyOptionsText(std::string_view text, OptionsTarget& target) {
 }
 
 void applyOptions(std::string_view fileName, OptionsTarget& target) {
-    applyOptionsText(filestream::readAll(fileName), target);
+    applyOptionsText(filestream::readAll(fileName, OptionsFileLimit), target);
 }

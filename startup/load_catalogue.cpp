@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "startup/file_limits.h"
 #include "toolkit/ansi_text.h"
 #include "toolkit/catalogue_model.h"
 #include "toolkit/file_stream.h"
@@ -71,5 +72,5 @@ void loadCatalogueText(std::string text, CatalogueModel& catalogue) {
 }
 
 void loadCatalogue(std::string_view fileName, CatalogueModel& catalogue) {
-    loadCatalogueText(filestream::readAll(fileName), catalogue);
+    loadCatalogueText(filestream::readAll(fileName, CatalogueFileLimit), catalogue);
 }

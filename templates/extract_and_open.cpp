@@ -27,7 +27,7 @@ std::optional<ExtractionEntry> retrieveEntry(const std::string& archivePath,
         From_CloseFile(archive);
         return std::nullopt;
     }
-    std::optional<ExtractionEntry> entry(std::in_place, From_RetrieveFile(archive, index));
+    std::optional<ExtractionEntry> entry(ExtractionEntry::retrieve(archive, index));
     From_CloseFile(archive);
     return entry;
 }
@@ -42,6 +42,8 @@ void extractAndOpenFrom(const std::string& archivePath, const std::string& looku
         const auto entry = retrieveEntry(archivePath, lookupText);
         if (!entry) return;
         if (!entry->held()) throw ToolkitError(QString::fromUtf8(messages::MemoryStreamError));
+        // A damaged entry is no empty template: the copy already there stays as it is.
+        if (!entry->whole()) throw ToolkitError(QString::fromUtf8(messages::ReadError));
         ForceDirectories(ExtractionFolder);
         saveExtractedCopy(target, entry->bytes());
     }

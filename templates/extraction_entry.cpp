@@ -1,6 +1,8 @@
-// ExtractionEntry: GlobalLock when taken, GlobalUnlock and GlobalFree when done.
+// ExtractionEntry: retrieved with its outcome, GlobalLock when taken, GlobalUnlock and GlobalFree
+// when done.
 #include "templates/extraction_entry.h"
 
+#include "from/from.h"
 #include "platform/global_memory.h"
 
 void ExtractionEntry::Release::operator()(void* block) const {
@@ -8,7 +10,13 @@ void ExtractionEntry::Release::operator()(void* block) const {
     GlobalFree(block);
 }
 
-ExtractionEntry::ExtractionEntry(HGLOBAL block) : m_block(block) {
+ExtractionEntry::ExtractionEntry(HGLOBAL block, int32_t outcome)
+    : m_block(block), m_whole(outcome == FROM_ENTRY_WHOLE) {
     if (!block) return;
     m_bytes = {static_cast<const unsigned char*>(GlobalLock(block)), GlobalSize(block)};
+}
+
+ExtractionEntry ExtractionEntry::retrieve(int32_t archive, int32_t index) {
+    HGLOBAL block = From_RetrieveFile(archive, index);
+    return ExtractionEntry(block, From_GetLastError());
 }

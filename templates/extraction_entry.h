@@ -1,6 +1,7 @@
 // The entry block that the archive hands out, held locked and released on every path.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -10,10 +11,17 @@
 /// destroyed. A null block (the entry could not be held in memory) is owned as nothing.
 class ExtractionEntry {
 public:
-    explicit ExtractionEntry(HGLOBAL block);
+    /// `block` as From_RetrieveFile gave it, and From_GetLastError asked right after.
+    ExtractionEntry(HGLOBAL block, int32_t outcome);
+
+    /// The entry of `index` in the open archive `archive`, retrieved and its outcome asked.
+    static ExtractionEntry retrieve(int32_t archive, int32_t index);
 
     /// False when the archive could not hand the entry over for want of memory.
     bool held() const { return m_block != nullptr; }
+    /// False when the archive could not read the entry whole (damaged, truncated, encrypted):
+    /// the block's bytes then stand for nothing, not for an empty entry.
+    bool whole() const { return m_whole; }
     /// The entry's bytes, straight out of the locked block (GlobalSize of them).
     std::span<const unsigned char> bytes() const { return m_bytes; }
 
@@ -23,4 +31,5 @@ private:
     };
     std::unique_ptr<void, Release> m_block;
     std::span<const unsigned char> m_bytes;
+    bool m_whole;
 };

@@ -1,23 +1,19 @@
-// BMP files decoded by Qt's BMP reader straight from the file; failures given the toolkit's words.
+// BMP files read within a bound, decoded by Qt's BMP reader; failures in the toolkit's words.
 #include "toolkit/bitmap_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
-#include <cerrno>
 #include <cstdint>
 
-#include "platform/host_path.h"
 #include "toolkit/bitmap_extent.h"
+#include "toolkit/file_stream.h"
 #include "toolkit/messages.h"
 #include "toolkit/toolkit_error.h"
 
 namespace {
 
+// A frame is drawn at 300 x 300; 64 MiB hold a 24-bit picture of about 4700 x 4700 pixels.
+constexpr std::uint64_t kFrameFileLimit = std::uint64_t{64} << 20;
 constexpr std::size_t kFileHeaderSize = 14;
 // BITMAPV5HEADER, the largest info header there is; a larger size field is not a header.
 constexpr std::uint32_t kLargestInfoHeader = 124;
@@ -27,23 +23,6 @@ std::uint32_t littleEndian32(std::string_view bytes, std::size_t at) {
     for (std::size_t i = 0; i < 4; ++i)
         value |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
     return value;
-}
-
-/// The file opened for reading, or the toolkit's open error with the system's reason.
-void openForReading(std::string_view programPath, QFile& file) {
-    const auto host = hostpath::resolve(programPath);
-    if (!host) throw ToolkitError::openFailed(std::string(programPath), ENOENT);
-    const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw ToolkitError::openFailed(*host, errno);
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        throw ToolkitError::openFailed(*host, EISDIR);
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw ToolkitError::openFailed(*host, EIO);
-    }
 }
 
 /// Why the reader refused the file: it ends too early, or it is no BMP it can decode.
@@ -66,11 +45,8 @@ bool endsBeforeBitmapHeader(std::string_view bytes) {
 }
 
 QImage loadBitmapFile(std::string_view programPath) {
-    QFile file;
-    openForReading(programPath, file);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ToolkitError(QString::fromUtf8(messages::ReadError));
+    const std::string read = filestream::readAll(programPath, kFrameFileLimit);
+    const QByteArray bytes(read.data(), static_cast<qsizetype>(read.size()));
     // The two frames alternate as the selection moves: a file whose bytes are those decoded a
     // moment ago gives the same picture without decoding it again.
     struct Decoded {

@@ -1,58 +1,36 @@
 // Whole-file reads.
 #include "toolkit/file_stream.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <new>
 
+#include "platform/file_reading.h"
 #include "platform/host_path.h"
 #include "toolkit/messages.h"
 #include "toolkit/toolkit_error.h"
 
 namespace filestream {
-namespace {
 
-struct FileDescriptor {
-    int fd;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-} // namespace
-
-std::optional<std::string> readAllOrNothing(std::string_view programPath) {
+std::optional<std::string> readAllOrNothing(std::string_view programPath, std::uint64_t limit) {
     const auto host = hostpath::resolve(programPath);
     if (!host) throw ToolkitError::openFailed(std::string(programPath), ENOENT);
-    FileDescriptor file{::open(host->c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) throw ToolkitError::openFailed(*host, errno);
-    struct stat st {};
-    if (::fstat(file.fd, &st) == 0 && S_ISDIR(st.st_mode))
-        throw ToolkitError::openFailed(*host, EISDIR);
-
+    filereading::Descriptor file;
+    std::uint64_t size = 0;
+    if (const int error = filereading::openRegular(*host, file, size))
+        throw ToolkitError::openFailed(*host, error);
+    const ToolkitError outOfMemory(QString::fromUtf8(messages::OutOfMemory));
+    if (size > limit) throw outOfMemory;
     std::string bytes;
-    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const auto got = ::read(file.fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
+    try {
+        if (filereading::readUpTo(file.fd, size, bytes) != 0) return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        throw outOfMemory;
     }
     return bytes;
 }
 
-} // namespace filestream
-
-namespace filestream {
-
-std::string readAll(std::string_view programPath) {
-    auto bytes = readAllOrNothing(programPath);
+std::string readAll(std::string_view programPath, std::uint64_t limit) {
+    auto bytes = readAllOrNothing(programPath, limit);
     if (!bytes) throw ToolkitError(QString::fromUtf8(messages::ReadError));
     return std::move(*bytes);
 }

@@ -1,18 +1,21 @@
 // Reading a whole file named by a program path, with the toolkit's messages on failure.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace filestream {
 
-/// The bytes of the file that `programPath` names (relative paths: the current folder).
-/// Throws ToolkitError "Datei %s kann nicht geöffnet werden. %s" when it cannot be opened and
+/// The bytes of the file that `programPath` names (relative paths: the current folder), up to
+/// the size it had when opened. Throws ToolkitError "Datei %s kann nicht geöffnet werden. %s"
+/// when it cannot be opened or is no regular file (a folder, a FIFO, a device), "Zu wenig
+/// Arbeitsspeicher" when it is larger than `limit` bytes or cannot be held, and
 /// "Stream-Lesefehler" when reading fails.
-std::string readAll(std::string_view programPath);
+std::string readAll(std::string_view programPath, std::uint64_t limit);
 
-/// Like readAll, but a failure after the file was opened gives nullopt instead of an error.
-std::optional<std::string> readAllOrNothing(std::string_view programPath);
+/// Like readAll, but a failed read gives nullopt instead of an error.
+std::optional<std::string> readAllOrNothing(std::string_view programPath, std::uint64_t limit);
 
 } // namespace filestream

@@ -93,8 +93,8 @@ TEST_F(ExtractAndOpenTest, SameFileNamePartReplacesTheCopyOfTheOtherEntry) {
 
     EXPECT_EQ(extractAndRecord(archive, "B\\Abo.startrec"), copy);
     EXPECT_EQ(readFile(copy), "aus B");
-    // The other entry's copy holds other bytes, so it is kept beside the new one.
-    EXPECT_EQ(readFile(copies() / "Abo (1).startrec"), "aus A");
+    // The other entry's copy holds other bytes, but it is still the program's own, unchanged.
+    EXPECT_EQ(copyNames(), std::set<std::string>{"Abo.startrec"}) << "unchanged copy replaced";
 }
 
 TEST_F(ExtractAndOpenTest, CopyTheUserChangedIsKeptUnderAFreeName) {

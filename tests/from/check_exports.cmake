@@ -4,7 +4,7 @@ execute_process(COMMAND nm -D --defined-only --format=just-symbols ${LIBRARY}
 string(REPLACE "\n" ";" names "${symbols}")
 list(FILTER names EXCLUDE REGEX "^$")
 list(SORT names)
-set(expected From_CloseFile From_FindFirstFile From_OpenFile From_PNGReadImage
+set(expected From_CloseFile From_FindFirstFile From_GetLastError From_OpenFile From_PNGReadImage
     From_RetrieveFile GlobalFree GlobalLock GlobalSize GlobalUnlock)
 if(NOT names STREQUAL expected)
   message(FATAL_ERROR "exported: ${names}\nexpected: ${expected}")

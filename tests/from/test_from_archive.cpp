@@ -7,9 +7,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -133,6 +135,52 @@ TEST(FromArchive, RefusesDamagedAndOversizedEntries) {
     ASSERT_GE(bomb, 0);
     EXPECT_EQ(From_RetrieveFile(handle, bomb), nullptr) << "3 GiB declared: cannot be held";
     From_CloseFile(handle);
+}
+
+// The last error tells an entry that could not be read from one that holds no bytes.
+TEST(FromArchive, TheLastErrorSaysWhetherTheEntryCameWhole) {
+    struct Case {
+        const char* name;
+        std::string archive;
+        std::string lookup;
+        int32_t outcome;
+    };
+    const std::string methods = kZipDir + "py_methods.zip";
+    const std::string hostile = START_TEST_DATA_DIR "/hostile/archives/";
+    const std::vector<Case> cases = {
+        {"whole", kZipDir + "zip_deflate.zip", "Abo.xls", FROM_ENTRY_WHOLE},
+        {"CRC mismatch", methods, "stored.txt", FROM_ENTRY_UNREADABLE},
+        {"more data than declared", methods, "short.txt", FROM_ENTRY_UNREADABLE},
+        {"3 GiB declared", methods, "bomb.txt", FROM_ENTRY_TOO_BIG},
+        {"encrypted", hostile + "encrypted.zip", "Abo.startrec", FROM_ENTRY_UNREADABLE},
+        {"overlapping", hostile + "overlap_shared.zip", "second.txt", FROM_ENTRY_UNREADABLE},
+        {"no index", kZipDir + "zip_deflate.zip", "fehlt.xls", FROM_ENTRY_UNREADABLE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t handle = From_OpenFile(c.archive.c_str());
+        HGLOBAL block = From_RetrieveFile(handle, From_FindFirstFile(handle, c.lookup.c_str()));
+        EXPECT_EQ(From_GetLastError(), c.outcome);
+        if (block) takeBlock(block);
+        From_CloseFile(handle);
+    }
+}
+
+TEST(FromArchive, AnEntryOfNoBytesComesWhole) {
+    const std::filesystem::path folder = testing::TempDir() + "from-empty-entry";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "leer.txt").close();
+    const std::string zip = (folder / "leer.zip").string();
+    std::filesystem::remove(zip);
+    const std::string command = "cd '" + folder.string() + "' && zip -q leer.zip leer.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const int32_t handle = From_OpenFile(zip.c_str());
+    HGLOBAL block = From_RetrieveFile(handle, From_FindFirstFile(handle, "leer.txt"));
+    EXPECT_EQ(From_GetLastError(), FROM_ENTRY_WHOLE);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(takeBlock(block), "");
+    From_CloseFile(handle);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(FromArchive, UnreadableArchivesAreEmpty) {

@@ -9,8 +9,9 @@ int main(int argc, char** argv) {
     int32_t archive = From_OpenFile(argv[1]);
     int32_t index = From_FindFirstFile(archive, "Sub\\Abo.xls");
     HGLOBAL block = From_RetrieveFile(archive, index);
+    int32_t outcome = From_GetLastError();
     From_CloseFile(archive);
-    if (!block) return 3;
+    if (!block || outcome != FROM_ENTRY_WHOLE) return 3;
     const char* bytes = (const char*)GlobalLock(block);
     int ok = GlobalSize(block) == 10 && memcmp(bytes, "abo in sub", 10) == 0;
     GlobalUnlock(block);

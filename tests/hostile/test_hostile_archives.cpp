@@ -2,17 +2,24 @@
 // nothing outside the copies folder changes and no earlier copy is lost.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "../shell/desktop_sandbox.h"
 #include "extract/extraction_fixture.h"
+#include "platform/replacement_file.h"
 #include "templates/extract_and_open.h"
 #include "test_paths.h"
 #include "toolkit/toolkit_error.h"
@@ -24,6 +31,7 @@ namespace fs = std::filesystem;
 const std::string kArchives = START_TEST_DATA_DIR "/hostile/archives/";
 const QString kNoMemory =
     QStringLiteral("Expandieren des Speicher-Stream wegen Speichermangel nicht möglich");
+const QString kReadError = QStringLiteral("Stream-Lesefehler");
 
 std::string contentsOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -84,6 +92,7 @@ protected:
         for (const auto& entry : fs::directory_iterator(copies()))
             held[entry.path().filename().string()] =
                 entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string()
+                : entry.is_fifo()  ? "(FIFO)"
                                    : readFile(entry.path()).value_or("(unreadable)");
         return held;
     }
@@ -106,19 +115,22 @@ TEST_F(HostileArchive, EachArchiveGivesItsOutcome) {
         {"binary junk", kArchives + "junk.zip", "Abo.startrec", {}, {}},
         {"truncated", kArchives + "truncated.zip", "Abo.startrec", {}, {}},
         {"3 GiB declared", methods, "bomb.txt", kNoMemory, {}},
-        // Entries that cannot be read arrive as no bytes, and are saved as such.
-        {"encrypted", kArchives + "encrypted.zip", "Abo.startrec", {}, {{"Abo.startrec", ""}}},
-        {"AES", kArchives + "aes_flagged.zip", "Abo.startrec", {}, {{"Abo.startrec", ""}}},
-        {"unknown method",
-         kArchives + "unknown_method.zip",
-         "Abo.startrec",
-         {},
-         {{"Abo.startrec", ""}}},
+        // Entries that cannot be read whole change nothing and open nothing.
+        {"encrypted", kArchives + "encrypted.zip", "Abo.startrec", kReadError, {}},
+        {"AES", kArchives + "aes_flagged.zip", "Abo.startrec", kReadError, {}},
+        {"unknown method", kArchives + "unknown_method.zip", "Abo.startrec", kReadError, {}},
         {"entry holding another entry",
          kArchives + "overlap_nested.zip",
          "outer.txt",
+         kReadError,
+         {}},
+        {"bad CRC", kArchives + "damaged.zip", "Abo.startrec", kReadError, {}},
+        {"truncated entry", kArchives + "damaged.zip", "Brief.startrec", kReadError, {}},
+        {"truly empty entry",
+         kArchives + "damaged.zip",
+         "Leer.startrec",
          {},
-         {{"outer.txt", ""}}},
+         {{"Leer.startrec", ""}}},
         {"the entry inside it",
          kArchives + "overlap_nested.zip",
          "inner.txt",
@@ -127,8 +139,8 @@ TEST_F(HostileArchive, EachArchiveGivesItsOutcome) {
         {"two names for one stream",
          kArchives + "overlap_shared.zip",
          "second.txt",
-         {},
-         {{"second.txt", ""}}},
+         kReadError,
+         {}},
         {"stored name climbing out",
          kArchives + "names.zip",
          "Flucht.startrec",
@@ -153,12 +165,85 @@ TEST_F(HostileArchive, EachArchiveGivesItsOutcome) {
     }
 }
 
-TEST_F(HostileArchive, AnUnreadableEntryKeepsTheEarlierCopy) {
-    writeFile(copies() / "Abo.startrec", "vom Benutzer geändert");
-    EXPECT_EQ(extract(kArchives + "encrypted.zip", "Abo.startrec"), QString());
+TEST_F(HostileArchive, ADamagedEntryLeavesTheEarlierCopyAlone) {
+    for (const char* name : {"Abo.startrec", "Brief.startrec"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(copies());
+        writeFile(copies() / name, "gute frühere Kopie");
+        const auto before = snapshot(home(), {home() / ".cache"});
+        EXPECT_EQ(extract(kArchives + "damaged.zip", name), kReadError);
+        EXPECT_EQ(snapshot(home(), {home() / ".cache"}), before) << "the copies folder changed";
+        EXPECT_FALSE(sandbox::waitForRecord(std::chrono::milliseconds(0))) << "opened";
+    }
+}
+
+// A killed extraction leaves its temporary file; the next one removes it, and nothing else.
+TEST_F(HostileArchive, AKilledExtractionsTemporaryFileGoesWithTheNextOne) {
+    const std::string archive = makeArchive({{"Abo.startrec", "neu"}});
+    fs::create_directories(copies());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        filereplace::ReplacementFile copy((copies() / "Abo.startrec").string());
+        if (copy.create() == 0) (void)!::write(copy.descriptor(), "halb geschr", 11);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::set<std::string> left = copyNames();
+    ASSERT_EQ(left.size(), 1u);
+    const std::string stale = *left.begin();
+    EXPECT_EQ(readFile(copies() / stale), "halb geschr");
+
+    // Another extraction still writing, and files that only look like the program's own.
+    filereplace::ReplacementFile live((copies() / "Brief.startrec").string());
+    ASSERT_EQ(live.create(), 0);
+    const std::set<std::string> others = {".start-ABCDEFGHIJ.part", ".start-abc.part",
+                                          "Vorlage.part"};
+    for (const auto& name : others)
+        writeFile(copies() / name, "fremd");
+    const std::set<std::string> before = copyNames();
+
+    EXPECT_EQ(extract(archive, "Abo.startrec"), QString());
+    std::set<std::string> expected = before;
+    expected.erase(stale);
+    expected.insert("Abo.startrec");
+    EXPECT_EQ(copyNames(), expected);
+}
+
+TEST_F(HostileArchive, AFifoInTheCopysPlaceIsMovedAsideUnopened) {
+    const std::string archive = makeArchive({{"Abo.startrec", "neu"}});
+    fs::create_directories(copies());
+    ASSERT_EQ(mkfifo((copies() / "Abo.startrec").c_str(), 0600), 0);
+    EXPECT_EQ(extract(archive, "Abo.startrec"), QString());
+    EXPECT_EQ(readFile(copies() / "Abo.startrec"), "neu");
+    EXPECT_TRUE(fs::is_fifo(copies() / "Abo (1).startrec"));
+}
+
+// Copies the program wrote and nobody changed are replaced; a changed one is always kept.
+TEST_F(HostileArchive, SwitchingBetweenTemplatesOfOneNameLeavesOneCopy) {
+    const std::string archive =
+        makeArchive({{"Eins/Brief.startrec", "aus Eins"}, {"Zwei/Brief.startrec", "aus Zwei"}});
+    const fs::path copy = copies() / "Brief.startrec";
+    for (int round = 0; round < 10; ++round) {
+        EXPECT_EQ(extract(archive, "Eins\\Brief.startrec"), QString());
+        EXPECT_EQ(extract(archive, "Zwei\\Brief.startrec"), QString());
+    }
+    EXPECT_EQ(copiesHeld(), (std::map<std::string, std::string>{{"Brief.startrec", "aus Zwei"}}));
+
+    // Changed in place, even to the same size and back to the recorded time.
+    const auto written = fs::last_write_time(copy);
+    { std::ofstream(copy, std::ios::binary | std::ios::in) << "AUS"; }
+    fs::last_write_time(copy, written);
+    EXPECT_EQ(extract(archive, "Eins\\Brief.startrec"), QString());
+    // Saved anew by an application, which drops the record.
+    writeFile(copy, "ganz neu geschrieben");
+    EXPECT_EQ(extract(archive, "Zwei\\Brief.startrec"), QString());
     EXPECT_EQ(copiesHeld(),
-              (std::map<std::string, std::string>{{"Abo.startrec", ""},
-                                                  {"Abo (1).startrec", "vom Benutzer geändert"}}));
+              (std::map<std::string, std::string>{{"Brief.startrec", "aus Zwei"},
+                                                  {"Brief (1).startrec", "AUS Zwei"},
+                                                  {"Brief (2).startrec", "ganz neu geschrieben"}}));
 }
 
 TEST_F(HostileArchive, APlantedLinkIsReplacedNotFollowed) {

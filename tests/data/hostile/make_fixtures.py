@@ -98,6 +98,26 @@ def archives():
     put("archives", "junk.zip", JUNK)
 
 
+def damaged_entries():
+    """damaged.zip: an entry whose CRC is wrong, one whose deflate stream was cut in half (its
+    sizes say so), and a truly empty one; every header agrees with the others."""
+    text = bytes(range(256)) * 4
+    squeeze = zlib.compressobj(9, zlib.DEFLATED, -15)
+    deflated = squeeze.compress(text) + squeeze.flush()
+    cut = deflated[: len(deflated) // 2]
+    entries = [(b"Abo.startrec", text, zlib.crc32(text) ^ 1, len(text), 0),
+               (b"Brief.startrec", cut, zlib.crc32(text), len(text), 8),
+               (b"Leer.startrec", b"", 0, 0, 0)]
+    body, records = b"", b""
+    for name, stored, crc, size, method in entries:
+        fields = struct.pack("<HHHHHIIIH", 20, 0, method, 0, 0, crc, len(stored), size, len(name))
+        records += (struct.pack("<IH", 0x02014B50, 20) + fields +
+                    struct.pack("<HHHHII", 0, 0, 0, 0, 0, len(body)) + name)
+        body += struct.pack("<I", 0x04034B50) + fields + struct.pack("<H", 0) + name + stored
+    put("archives", "damaged.zip",
+        body + records + end_record(len(entries), len(records), len(body)))
+
+
 # --- preview pictures -----------------------------------------------------------------------
 
 def chunk(kind, data):
@@ -163,5 +183,6 @@ def frames():
 
 if __name__ == "__main__":
     archives()
+    damaged_entries()
     pictures()
     frames()

@@ -1,0 +1,72 @@
+// The record as an extended attribute: "1 <size> <seconds>.<nanoseconds> <SHA-256 hex>".
+#include "platform/copy_record.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <QByteArrayView>
+#include <QCryptographicHash>
+#include <vector>
+
+#include "platform/file_reading.h"
+
+namespace copyrecord {
+namespace {
+
+constexpr const char* kAttribute = "user.start.copy";
+// Room for the version, the size, the time and 64 hex digits.
+constexpr std::size_t kLongestRecord = 128;
+
+QByteArray describe(const struct stat& st, const QByteArray& checksum) {
+    return "1 " + QByteArray::number(static_cast<qint64>(st.st_size)) + ' ' +
+           QByteArray::number(static_cast<qint64>(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(static_cast<qint64>(st.st_mtim.tv_nsec)) + ' ' + checksum.toHex();
+}
+
+// The checksum of the rest of the file open as `fd`, read up to `size` bytes; empty on failure.
+QByteArray checksumOf(int fd, std::uint64_t size) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    std::vector<char> piece(256u << 10);
+    for (std::uint64_t done = 0; done < size;) {
+        const auto got =
+            ::read(fd, piece.data(), std::min<std::uint64_t>(piece.size(), size - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return {};
+        hash.addData(QByteArrayView(piece.data(), got));
+        done += static_cast<std::uint64_t>(got);
+    }
+    return hash.result();
+}
+
+} // namespace
+
+void record(int fd, std::span<const unsigned char> bytes) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return;
+    const QByteArray checksum =
+        QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                 QCryptographicHash::Sha256);
+    const QByteArray value = describe(st, checksum);
+    // Best effort: without the record, an earlier copy is compared byte for byte as before.
+    (void)::fsetxattr(fd, kAttribute, value.constData(), static_cast<std::size_t>(value.size()), 0);
+}
+
+bool unchanged(const std::string& hostPath) {
+    filereading::Descriptor file;
+    std::uint64_t size = 0;
+    if (filereading::openRegular(hostPath, file, size, O_NOFOLLOW) != 0) return false;
+    char stored[kLongestRecord];
+    const auto length = ::fgetxattr(file.fd, kAttribute, stored, sizeof stored);
+    struct stat st {};
+    if (length <= 0 || ::fstat(file.fd, &st) != 0) return false;
+    const QByteArray recorded(stored, length);
+    // Size and time first: a changed copy is told without reading it.
+    const QByteArray withoutChecksum = describe(st, {});
+    if (!recorded.startsWith(withoutChecksum)) return false;
+    const QByteArray checksum = checksumOf(file.fd, size);
+    return !checksum.isEmpty() && recorded == describe(st, checksum);
+}
+
+} // namespace copyrecord

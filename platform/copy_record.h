@@ -1,0 +1,20 @@
+// What the program itself wrote as a copy, kept with the copy, so that an unchanged copy can be
+// replaced while one the user changed is kept.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace copyrecord {
+
+/// Records on the file open as `fd`, whose whole content `bytes` was just written, its size,
+/// modification time and checksum (an extended attribute, which a rename keeps). Where the
+/// file system keeps no such attributes nothing is recorded: `unchanged` then says false.
+void record(int fd, std::span<const unsigned char> bytes);
+
+/// True when the host file `hostPath` is a regular file (not a link) whose size, modification
+/// time and checksum are still those recorded on it; false when they differ, nothing was
+/// recorded, or the record or the file cannot be read.
+bool unchanged(const std::string& hostPath);
+
+} // namespace copyrecord

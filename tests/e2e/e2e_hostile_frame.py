@@ -1,0 +1,49 @@
+#!/usr/bin/python3
+"""End to end under Xvfb: a frame that is a FIFO gives the error box, not a frozen window.
+
+The real `start` runs in a medium folder whose quer.bmp is a FIFO nobody writes to. Selecting
+an entry with a landscape preview must bring up the error box (a second window with the
+program's title) while the window stays alive: the box goes with Return, and the painted
+Beenden button then ends the program cleanly.
+"""
+import os
+import shutil
+import sys
+import tempfile
+
+from session import Session, wait_for, write_medium
+
+TITLE = "E2E Fifo"
+
+
+def windows(session):
+    return session.xdotool("search", "--name", f"^{TITLE}$").split()
+
+
+def main():
+    start = sys.argv[1]
+    programs = os.path.dirname(os.path.abspath(start))
+    assert os.path.isfile(os.path.join(programs, "shots", "Abo.png")), "build demo_medium"
+    medium = tempfile.mkdtemp(prefix="start-e2e-fifo-")
+    write_medium(medium, b"Vorlagen\r\n Abo [Abo.csv]\r\n", options=f"Title={TITLE}\r\n".encode())
+    open(os.path.join(medium, "Abo.csv"), "wb").close()
+    os.mkfifo(os.path.join(medium, "quer.bmp"))
+
+    session = Session(start, medium, title=TITLE)
+    try:
+        session.click(60, 108)  # the heading "Vorlagen", the tree's first row
+        session.key("Down")  # Abo: a landscape preview, to be drawn into quer.bmp
+        wait_for(lambda: len(windows(session)) == 2, what="the error box")
+        box = [w for w in windows(session) if w != session.window][0]
+        session.xdotool("windowactivate", "--sync", box)
+        session.key("Return")
+        wait_for(lambda: windows(session) == [session.window], what="the error box to close")
+        session.exit_with_beenden()
+        print("1 passed, 0 failed")
+    finally:
+        session.close()
+        shutil.rmtree(medium, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
