@@ -116,6 +116,8 @@ TEST(RtfReader, ReadsWhatOtherWritersWrite) {
          "\tOne\n\tTwo\nThree"},
         {"private-use bullet without a symbol font",
          "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\u61623?x}", "•x"},
+        {"Wingdings beyond the basic plane", "{\\rtf1{\\fonttbl{\\f1 Wingdings;}}\\f1 \\'3c\\'fc}",
+         "💾✓"},
         {"private-use arrow in Wingdings", "{\\rtf1{\\fonttbl{\\f1 Wingdings;}}\\f1\\u-3880?}",
          "➢"},
         {"symbol charset under another name",

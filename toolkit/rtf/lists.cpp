@@ -40,12 +40,12 @@ QString levelTextChar(QChar c, SymbolSet symbols) {
         const auto byte = static_cast<unsigned char>(unit & 0xFF);
         const char32_t mapped = symbolToUnicode(symbols, byte);
         const char32_t shown = mapped ? mapped : codepage::toUnicode(byte);
-        return shown >= 0x20 ? QString(QChar(static_cast<char16_t>(shown))) : QString();
+        return shown >= 0x20 ? QString::fromUcs4(&shown, 1) : QString();
     }
     if (unit >= 0xF020 && unit <= 0xF0FF) {
         const auto set = symbols == SymbolSet::None ? SymbolSet::Symbol : symbols;
         if (const char32_t mapped = symbolToUnicode(set, static_cast<unsigned char>(unit & 0xFF)))
-            return QString(QChar(static_cast<char16_t>(mapped)));
+            return QString::fromUcs4(&mapped, 1);
     }
     return unit >= 0x20 ? QString(c) : QString();
 }

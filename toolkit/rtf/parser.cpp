@@ -225,7 +225,7 @@ void Parser::unicode(int value) {
             return emitSymbolBytes(std::string_view(reinterpret_cast<const char*>(&low), 1),
                                    font->symbols);
         if (const char32_t mapped = symbolToUnicode(SymbolSet::Symbol, low))
-            return output(QString(QChar(static_cast<char16_t>(mapped))));
+            return output(QString::fromUcs4(&mapped, 1));
     }
     if (unit < 0x20 && unit != u'\t') return;
     output(QString(QChar(unit)));
@@ -256,7 +256,7 @@ void Parser::emitSymbolBytes(std::string_view bytes, SymbolSet set) {
         runMapped = isMapped;
         const char32_t c =
             isMapped ? mapped : codepage::toUnicode(static_cast<unsigned char>(byte));
-        if (c >= 0x20) run.append(QChar(static_cast<char16_t>(c)));
+        if (c >= 0x20) run.append(QString::fromUcs4(&c, 1));
     }
     if (!run.isEmpty()) output(run, runMapped);
 }
