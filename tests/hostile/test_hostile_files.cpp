@@ -1,6 +1,6 @@
 // Tests that start-up files and frames which are FIFOs, device links or sparse giants fail
 // with the toolkit's messages, quickly and within bounded memory, in the window and in
-// start-check alike.
+// start-check alike; and that start-check tells a damaged archive entry from an empty one.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bounded_probe.h"
+#include "check/check_medium.h"
 #include "check/medium_check.h"
 #include "platform/file_reading.h"
 #include "platform/host_path.h"
@@ -21,6 +22,7 @@
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
 #include "support/temp_folder.h"
+#include "test_paths.h"
 #include "toolkit/bitmap_file.h"
 #include "toolkit/catalogue_model.h"
 #include "toolkit/toolkit_error.h"
@@ -131,6 +133,18 @@ TEST(HostileFiles, TheCheckerReportsThemInTime) {
                   std::string::npos)
             << outcome;
     }
+}
+
+TEST(HostileFiles, TheCheckerTellsADamagedEntryFromAnEmptyOne) {
+    CheckMedium medium;
+    medium.writeStartFiles(
+        "V\r\n A [Abo.startrec]\r\n B [Brief.startrec]\r\n L [Leer.startrec]\r\n");
+    fs::copy_file(START_TEST_DATA_DIR "/hostile/archives/damaged.zip",
+                  fs::path(medium.path()) / "vorlagen.dat");
+    const auto report = medium.check();
+    EXPECT_EQ(kindsAt(report, "tree.dat", 2).front(), "archive-entry-unreadable") << "bad CRC";
+    EXPECT_EQ(kindsAt(report, "tree.dat", 3).front(), "archive-entry-unreadable") << "truncated";
+    EXPECT_EQ(kindsAt(report, "tree.dat", 4).front(), "archive-entry-empty");
 }
 
 } // namespace
