@@ -42,6 +42,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             line.readEntries = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
         } else if (takesValue(arg, "--program-folder")) {
             const auto value = valueOf("--program-folder", args, i);
             if (!value || value->empty())
@@ -79,6 +81,9 @@ const char* usageText() {
            "  --dump catalogue|tips|options\n"
            "                        write the catalogue tree, the tips text or the options as\n"
            "                        the program reads them\n"
+           "\n"
+           "  --help                show this text and exit\n"
+           "  --version             show the version and exit\n"
            "\n"
            "Exit status: 0 sound, 1 warnings (with --strict), 2 errors, 3 cannot check.\n";
 }

@@ -18,6 +18,7 @@ struct CommandLine {
     bool brief = false;
     bool readEntries = false;
     bool help = false;
+    bool version = false;
 };
 
 /// Parses the arguments after the program name. nullopt, with `error` set, for a command line
