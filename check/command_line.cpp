@@ -42,6 +42,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             line.readEntries = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
+        } else if (arg == "--fix-encoding") {
+            line.fixEncoding = true;
         } else if (arg == "--version") {
             line.version = true;
         } else if (takesValue(arg, "--program-folder")) {
@@ -78,6 +80,9 @@ const char* usageText() {
            "  --strict              exit with 1 when there are warnings\n"
            "  --read-entries        read every archive entry a template comes from, as opening\n"
            "                        would (slow on archives of many thousand entries)\n"
+           "  --fix-encoding        for each of tree.dat, start.inf and a plain-text\n"
+           "                        tips.rtf saved as UTF-8, write a cp1252 copy beside it\n"
+           "                        (NAME.cp1252), which the window shows as meant\n"
            "  --dump catalogue|tips|options\n"
            "                        write the catalogue tree, the tips text or the options as\n"
            "                        the program reads them\n"

@@ -19,6 +19,7 @@ struct CommandLine {
     bool readEntries = false;
     bool help = false;
     bool version = false;
+    bool fixEncoding = false;
 };
 
 /// Parses the arguments after the program name. nullopt, with `error` set, for a command line

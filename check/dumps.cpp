@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "check/options_check.h"
+#include "check/report_words.h"
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
 #include "toolkit/ansi_text.h"
 #include "toolkit/catalogue_model.h"
-#include "toolkit/error_box.h"
 #include "toolkit/file_stream.h"
 #include "toolkit/toolkit_error.h"
 
@@ -22,7 +22,7 @@ std::string utf8(std::string_view cp1252) {
 }
 
 int failed(const ToolkitError& error, std::ostream& err) {
-    err << errorBoxText(error.message()).toStdString() << '\n';
+    err << "start-check: " << errorBoxSays(error.message()).toStdString() << '\n';
     return 2;
 }
 

@@ -6,6 +6,7 @@
 
 #include "check/command_line.h"
 #include "check/dumps.h"
+#include "check/encoding_fix.h"
 #include "check/json_report.h"
 #include "check/medium_check.h"
 #include "check/text_report.h"
@@ -37,6 +38,7 @@ int run(const check::CommandLine& line) {
     case Dump::None:
         break;
     }
+    if (line.fixEncoding) return check::fixEncoding(std::cout, std::cerr);
     const check::MediumReport report = check::checkMedium(line.readEntries);
     if (line.json)
         check::writeJsonReport(report, std::cout);
