@@ -17,6 +17,7 @@ writes, next to this script:
                     preview area   x 470..800, y 270..600 stays calm: landscape previews
                                    appear at 480, 280 and portrait ones at 570, 280
   icon.png        32 x 32, a 16-colour palette picture of the logo mark.
+  hicolor/        the logo mark in full colour at 16 to 256 pixels, for the desktop's menus.
 
 Needs python3-pil and fonts-liberation (Liberation Sans, metric twin of Arial).
 Colours, texts and places are the constants below; change them and run it again.
@@ -298,7 +299,23 @@ def paint_icon():
     return icon
 
 
+# The sizes desktops look for in the hicolor icon theme.
+DESKTOP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+def paint_desktop_icons():
+    """The logo mark in full colour for the desktop's menus, one PNG per size."""
+    for size in DESKTOP_ICON_SIZES:
+        folder = os.path.join(HERE, "hicolor", f"{size}x{size}")
+        os.makedirs(folder, exist_ok=True)
+        mark = paint_mark(256)
+        if size != 256:
+            mark = mark.resize((size, size), Image.Resampling.LANCZOS)
+        mark.save(os.path.join(folder, "start.png"), optimize=True)
+
+
 def main():
+    paint_desktop_icons()
     background = paint_background()
     assert background.size == (WIDTH, HEIGHT) and background.mode == "RGB"
     background.save(os.path.join(HERE, "background.png"), optimize=True)

@@ -3,12 +3,13 @@
 
 #include <string>
 
+#include "check/encoding_check.h"
 #include "check/medium_report.h"
+#include "check/report_words.h"
 #include "check/text_faults.h"
 #include "startup/file_limits.h"
 #include "startup/load_catalogue.h"
 #include "toolkit/catalogue_model.h"
-#include "toolkit/error_box.h"
 #include "toolkit/file_stream.h"
 #include "toolkit/text_lines.h"
 #include "toolkit/toolkit_error.h"
@@ -46,11 +47,12 @@ bool checkCatalogue(CatalogueModel& catalogue, MediumReport& report) {
         text = filestream::readAll("tree.dat", CatalogueFileLimit);
     } catch (const ToolkitError& error) {
         add(report, Severity::Error, 0, "unreadable",
-            errorBoxText(error.message()) +
-                QStringLiteral(" The catalogue stays empty; tips.rtf and start.inf are not read."));
+            errorBoxSays(error.message()) +
+                QStringLiteral(": the catalogue stays empty; tips.rtf and start.inf are not read"));
         return false;
     }
     checkText(text, report);
+    checkEncoding(text, Group::Catalogue, "tree.dat", report);
     const std::size_t lines = textlines::split(text).size();
     bool whole = true;
     try {
@@ -60,10 +62,10 @@ bool checkCatalogue(CatalogueModel& catalogue, MediumReport& report) {
         const std::size_t loaded = catalogue.entryCount();
         report.linesLost = lines - loaded;
         add(report, Severity::Error, static_cast<int>(loaded + 1), "indentation",
-            errorBoxText(error.message()) +
-                QStringLiteral(" Loading stops here: %1 of %2 lines never reach the catalogue, "
-                               "and tips.rtf and start.inf are not read.")
-                    .arg(report.linesLost)
+            errorBoxSays(error.message()) +
+                QStringLiteral(": loading stops here, the catalogue loses %1 of %2, and "
+                               "tips.rtf and start.inf are not read")
+                    .arg(QString::fromStdString(counted(report.linesLost, "line", "lines")))
                     .arg(lines));
         whole = false;
     }

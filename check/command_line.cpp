@@ -42,6 +42,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             line.readEntries = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
+        } else if (arg == "--fix-encoding") {
+            line.fixEncoding = true;
+        } else if (arg == "--version") {
+            line.version = true;
         } else if (takesValue(arg, "--program-folder")) {
             const auto value = valueOf("--program-folder", args, i);
             if (!value || value->empty())
@@ -76,9 +80,15 @@ const char* usageText() {
            "  --strict              exit with 1 when there are warnings\n"
            "  --read-entries        read every archive entry a template comes from, as opening\n"
            "                        would (slow on archives of many thousand entries)\n"
+           "  --fix-encoding        for each of tree.dat, start.inf and a plain-text\n"
+           "                        tips.rtf saved as UTF-8, write a cp1252 copy beside it\n"
+           "                        (NAME.cp1252), which the window shows as meant\n"
            "  --dump catalogue|tips|options\n"
            "                        write the catalogue tree, the tips text or the options as\n"
            "                        the program reads them\n"
+           "\n"
+           "  --help                show this text and exit\n"
+           "  --version             show the version and exit\n"
            "\n"
            "Exit status: 0 sound, 1 warnings (with --strict), 2 errors, 3 cannot check.\n";
 }

@@ -18,6 +18,8 @@ struct CommandLine {
     bool brief = false;
     bool readEntries = false;
     bool help = false;
+    bool version = false;
+    bool fixEncoding = false;
 };
 
 /// Parses the arguments after the program name. nullopt, with `error` set, for a command line

@@ -7,11 +7,11 @@
 
 #include "check/options_check.h"
 #include "startup/file_limits.h"
+#include "check/report_words.h"
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
 #include "toolkit/ansi_text.h"
 #include "toolkit/catalogue_model.h"
-#include "toolkit/error_box.h"
 #include "toolkit/file_stream.h"
 #include "toolkit/toolkit_error.h"
 
@@ -23,7 +23,7 @@ std::string utf8(std::string_view cp1252) {
 }
 
 int failed(const ToolkitError& error, std::ostream& err) {
-    err << errorBoxText(error.message()).toStdString() << '\n';
+    err << "start-check: " << errorBoxSays(error.message()).toStdString() << '\n';
     return 2;
 }
 

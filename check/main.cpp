@@ -6,12 +6,14 @@
 
 #include "check/command_line.h"
 #include "check/dumps.h"
+#include "check/encoding_fix.h"
 #include "check/json_report.h"
 #include "check/medium_check.h"
 #include "check/text_report.h"
 #include "check/verdict.h"
 #include "platform/codepage.h"
 #include "platform/host_path.h"
+#include "start_version.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ int run(const check::CommandLine& line) {
     case Dump::None:
         break;
     }
+    if (line.fixEncoding) return check::fixEncoding(std::cout, std::cerr);
     const check::MediumReport report = check::checkMedium(line.readEntries);
     if (line.json)
         check::writeJsonReport(report, std::cout);
@@ -47,9 +50,6 @@ int run(const check::CommandLine& line) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A command-line program: the tips' text document needs a GUI application, not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto line = check::parseCommandLine(args, error);
@@ -61,6 +61,13 @@ int main(int argc, char** argv) {
         std::cout << check::usageText();
         return 0;
     }
+    if (line->version) {
+        std::cout << "start-check " START_VERSION_TEXT "\n";
+        return 0;
+    }
+    // A command-line program: the tips' text document needs a GUI application, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     if (!line->programFolder.empty())
         hostpath::setProgramFolderForTools(programFolderOf(line->programFolder));
     if (!QDir::setCurrent(QString::fromStdString(line->mediumFolder))) {

@@ -8,6 +8,7 @@
 
 #include "check/catalogue_check.h"
 #include "check/options_check.h"
+#include "check/report_words.h"
 #include "check/shown_path.h"
 #include "check/template_check.h"
 #include "check/tips_check.h"
@@ -16,7 +17,6 @@
 #include "startup/template_path.h"
 #include "toolkit/ansi_text.h"
 #include "toolkit/catalogue_model.h"
-#include "toolkit/error_box.h"
 #include "toolkit/messages.h"
 
 namespace check {
@@ -42,8 +42,8 @@ void followStartUp(bool catalogueWhole, bool tipsLoaded, bool optionsRead, Mediu
     report.optionsReached = catalogueWhole && tipsLoaded;
     if (report.optionsReached && optionsRead && report.entries == 0)
         add(report, Severity::Error, Group::Catalogue, "tree.dat", "empty",
-            errorBoxText(QString::fromUtf8(messages::InvalidIndex)) +
-                QStringLiteral(" The catalogue has no entries."));
+            errorBoxSays(QString::fromUtf8(messages::InvalidIndex)) +
+                QStringLiteral(": the catalogue has no entries"));
     if (!report.optionsReached && optionsRead)
         add(report, Severity::Note, Group::Options, "start.inf", "not-applied",
             QStringLiteral("start-up stops before start.inf, so none of its options take "

@@ -4,12 +4,13 @@
 #include <array>
 #include <string>
 
+#include "check/encoding_check.h"
+#include "check/report_words.h"
 #include "check/text_faults.h"
 #include "startup/apply_options.h"
 #include "startup/file_limits.h"
 #include "startup/template_path.h"
 #include "toolkit/ansi_text.h"
-#include "toolkit/error_box.h"
 #include "toolkit/file_stream.h"
 #include "toolkit/text_lines.h"
 #include "toolkit/toolkit_error.h"
@@ -141,12 +142,13 @@ bool checkOptions(MediumReport& report) {
         text = filestream::readAll("start.inf", OptionsFileLimit);
     } catch (const ToolkitError& error) {
         add(report, Severity::Error, 0, "unreadable",
-            errorBoxText(error.message()) +
-                QStringLiteral(" The title stays \"Start\" and nothing is expanded."));
+            errorBoxSays(error.message()) +
+                QStringLiteral(": the title stays \"Start\" and nothing is expanded"));
         return false;
     }
     report.options = applyOptionsOf(text);
     checkLines(text, report);
+    checkEncoding(text, Group::Options, "start.inf", report);
     return true;
 }
 

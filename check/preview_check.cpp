@@ -29,7 +29,7 @@ FrameState readFrame(const char* file) {
     try {
         frame.size = loadBitmapFile(file).size();
     } catch (const ToolkitError& error) {
-        frame.error = errorBoxText(error.message());
+        frame.error = error.message();
     }
     return frame;
 }

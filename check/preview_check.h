@@ -11,7 +11,7 @@
 
 namespace check {
 
-/// A frame picture as the preview loads it: its size, or the error box's text.
+/// A frame picture as the preview loads it: its size, or the toolkit message of its failure.
 struct FrameState {
     const char* file;
     std::optional<QSize> size;

@@ -6,6 +6,7 @@
 #include "check/archive_lookup.h"
 #include "check/medium_report.h"
 #include "check/preview_check.h"
+#include "check/report_words.h"
 #include "check/shown_path.h"
 #include "platform/host_path.h"
 #include "startup/template_path.h"
@@ -197,10 +198,12 @@ void TemplateChecker::checkFrame(const FrameState& frame, PreviewShape shape) {
     m_report.findings.push_back(
         {users > 0 ? Severity::Error : Severity::Warning, Group::Frames, frame.file, 0,
          "frame-unreadable",
-         frame.error + (users > 0 ? QStringLiteral(" This error box appears for each of the %1 "
-                                                   "previews that use this frame.")
-                                        .arg(users)
-                                  : QStringLiteral(" No preview uses this frame now."))});
+         errorBoxSays(frame.error) +
+             (users == 0   ? QStringLiteral(": no preview uses this frame now")
+              : users == 1 ? QStringLiteral(": it appears for the one preview that uses this frame")
+                           : QStringLiteral(": it appears for each of the %1 previews that use "
+                                            "this frame")
+                                 .arg(users))});
 }
 
 void TemplateChecker::checkFrames() {

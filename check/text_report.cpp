@@ -1,6 +1,7 @@
 // Grouped findings, counts, the list of template entries and the verdict, as plain text.
 #include "check/text_report.h"
 
+#include "check/report_words.h"
 #include "check/verdict.h"
 #include "toolkit/ansi_text.h"
 
@@ -37,9 +38,10 @@ std::string groupHeading(Group group, const MediumReport& r) {
     const auto n = [](std::size_t v) { return std::to_string(v); };
     switch (group) {
     case Group::Catalogue:
-        return "Catalogue, tree.dat: " + n(r.entries) + " entries, " + n(r.templates.size()) +
-               " templates, " + n(r.headings) + " headings" +
-               (r.linesLost ? ", " + n(r.linesLost) + " lines lost" : "");
+        return "Catalogue, tree.dat: " + counted(r.entries, "entry", "entries") + ", " +
+               counted(r.templates.size(), "template", "templates") + ", " +
+               counted(r.headings, "heading", "headings") +
+               (r.linesLost ? ", " + counted(r.linesLost, "line", "lines") + " lost" : "");
     case Group::Tips:
         return std::string("Tips, tips.rtf: ") + (r.tips == TipsFormat::Rtf     ? "RTF"
                                                   : r.tips == TipsFormat::Plain ? "plain text"
@@ -55,8 +57,8 @@ std::string groupHeading(Group group, const MediumReport& r) {
                n(r.count(PreviewShape::Portrait)) + " portrait, " +
                n(r.count(PreviewShape::Square)) + " square, " + n(r.count(PreviewShape::Missing)) +
                " missing, " + n(r.count(PreviewShape::Undecodable)) + " undecodable; " +
-               n(r.cutPreviews()) + " cut by the frame; " + n(r.beeps()) +
-               " entries beep when selected";
+               n(r.cutPreviews()) + " cut by the frame; " +
+               counted(r.beeps(), "entry beeps", "entries beep") + " when selected";
     case Group::Frames:
         return "Frames: quer.bmp, hoch.bmp";
     }

@@ -1,14 +1,9 @@
 // Verdict and exit status.
 #include "check/verdict.h"
 
+#include "check/report_words.h"
+
 namespace check {
-namespace {
-
-std::string counted(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-} // namespace
 
 int exitStatus(const MediumReport& report, bool strict) {
     if (report.count(Severity::Error) > 0) return 2;

@@ -5,15 +5,15 @@ from dataclasses import dataclass, field
 # Where an entry's template lies on the medium.
 FILE = "file"  # a plain file in the medium folder
 ARCHIVE = "archive"  # only inside vorlagen.dat
-MISSING = "missing"  # nowhere: selecting it beeps, opening it does nothing
+MISSING = "missing"  # nowhere: selecting it beeps, opening it does nothing (tests only)
 
 # Preview picture shapes (width, height). The program copies the top-left 300 x 210
-# (landscape) or 210 x 300 (portrait) of a picture scaled to fit 300 x 300, so the large
-# ones are cut at the bottom or at the right.
+# (landscape) or 210 x 300 (portrait) of a picture scaled to fit 300 x 300; the large ones
+# scale to exactly that, so the demo medium checks clean (the checker's tests make cut ones).
 LAND = (300, 210)
-LAND_LARGE = (400, 290)
+LAND_LARGE = (400, 280)
 PORT = (210, 300)
-PORT_LARGE = (290, 400)
+PORT_LARGE = (280, 400)
 GREY = "grey"  # a landscape preview stored as a grey-scale PNG
 
 
@@ -107,8 +107,8 @@ CATALOGUE = [
             Entry("Rechnung mit ausgewiesener Umsatzsteuer [Rechnung.odt]", "Rechnung.odt", FILE, PORT),
             Entry("Angebot an einen Kunden [Angebot.htm]", "Angebot.htm", FILE, PORT),
             Entry("Reisekostenabrechnung Inland (Pauschalen 2025) [Reise.ods]", "Reise.ods",
-                  MISSING, LAND),
-            Entry("Faxdeckblatt [Fax.svg]", "Fax.svg", FILE, None),
+                  FILE, LAND),
+            Entry("Faxdeckblatt [Fax.svg]", "Fax.svg", FILE, LAND),
         ]),
     ]),
 ]

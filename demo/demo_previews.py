@@ -156,8 +156,19 @@ def preview_card(page, doc):
         d.text((cx, (172 + 13 * i) * u), line, font=font(8 * u), fill=(90, 70, 54), anchor="mm")
 
 
+def preview_fax(page, doc):
+    """A cover sheet: the title, then one ruled line to fill in for each label."""
+    u, d = page.u, page.draw
+    y = page.title(doc.title) + 6 * u
+    f = font(6.5 * u)
+    for label in doc.paras:
+        d.text((14 * u, y), label, font=f, fill=INK)
+        d.line([(80 * u, y + 8 * u), (page.w - 14 * u, y + 8 * u)], fill=BAR)
+        y += 16 * u
+
+
 PAINTERS = {"table": preview_table, "grid": preview_grid, "letter": preview_letter,
-            "list": preview_list, "form": preview_form, "card": preview_card}
+            "list": preview_list, "form": preview_form, "card": preview_card, "fax": preview_fax}
 
 
 def paint_preview(doc, size, grey=False):

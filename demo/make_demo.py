@@ -11,7 +11,7 @@ Everything in demo/medium/ and demo/archive/ is made here and replaced on each r
   <templates>    the templates that lie as plain files (.csv .txt .htm .rtf .svg .ods .odt)
   vorlagen.dat   a ZIP archive, made with the zip tool from demo/archive/, holding the
                  templates that are not plain files (one of them in a subfolder)
-  shots/         one PNG preview per template (one template has none on purpose)
+  shots/         one PNG preview per template
   quer.bmp       landscape preview frame, 24-bit BMP
   hoch.bmp       portrait preview frame, 24-bit BMP
 

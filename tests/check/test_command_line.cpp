@@ -41,15 +41,19 @@ TEST(CommandLine, Parses) {
         EXPECT_FALSE(check::parseCommandLine(args, error)) << args.front();
 }
 
-TEST(CommandLine, DemoMediumBesideTheProgramAsJson) {
-    // The demo medium leaves one template out of both folder and archive on purpose.
+TEST(CommandLine, DemoMediumBesideTheProgramChecksCleanAsJson) {
+    // The demo medium is sound; its only warnings are the beeps of the templates that lie in
+    // the archive alone, which the window sounds by design.
     const Outcome run = startCheck({QStringLiteral("--json"), QStringLiteral(START_MEDIUM_DIR)});
-    EXPECT_EQ(run.status, 2) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.out.toStdString();
     const QJsonObject root = QJsonDocument::fromJson(run.out).object();
-    EXPECT_EQ(root[QStringLiteral("verdict")].toString(), QStringLiteral("errors"));
+    EXPECT_EQ(root[QStringLiteral("verdict")].toString(), QStringLiteral("warnings"));
     const QJsonObject counts = root[QStringLiteral("counts")].toObject();
-    EXPECT_EQ(counts[QStringLiteral("nowhere")].toInt(), 1);
+    EXPECT_EQ(counts[QStringLiteral("nowhere")].toInt(), 0);
     EXPECT_GT(counts[QStringLiteral("fromArchive")].toInt(), 0);
+    for (const auto finding : root[QStringLiteral("findings")].toArray())
+        EXPECT_EQ(finding.toObject()[QStringLiteral("kind")].toString(), QStringLiteral("beep"))
+            << finding.toObject()[QStringLiteral("message")].toString().toStdString();
     const QJsonArray templates = root[QStringLiteral("templates")].toArray();
     EXPECT_EQ(templates.size(), counts[QStringLiteral("templates")].toInt());
     EXPECT_EQ(templates.first().toObject()[QStringLiteral("line")].toInt(), 3);

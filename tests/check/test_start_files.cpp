@@ -67,7 +67,8 @@ TEST(CatalogueCheck, EmptyCatalogueGivesTheInvalidIndexBox) {
     medium.writeStartFiles("");
     const auto report = medium.check();
     ASSERT_TRUE(hasKind(report, "empty"));
-    EXPECT_TRUE(report.findings.front().message.startsWith(QStringLiteral("Ungültiger Index.")));
+    EXPECT_TRUE(report.findings.front().message.startsWith(
+        QStringLiteral("the error box says \"Ungültiger Index.\"")));
 }
 
 TEST(StartUpOrder, OptionsTakeNoEffectAfterAnEarlierFailure) {

@@ -1,0 +1,38 @@
+// --help and --version, answered before anything touches the display.
+#include "app/program_request.h"
+
+#include <string_view>
+
+#include "start_version.h"
+
+namespace program {
+
+Request requestOf(int argc, char* const argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--help" || arg == "-h") return Request::Help;
+        if (arg == "--version") return Request::Version;
+    }
+    return Request::Run;
+}
+
+const char* helpText() {
+    return "Usage: start [--help] [--version]\n"
+           "Shows the start menu of a template medium: the catalogue from tree.dat, the tips\n"
+           "from tips.rtf and the options from start.inf in the current folder. When the\n"
+           "current folder holds none of them and the program's own folder holds tree.dat,\n"
+           "the medium beside the program is shown.\n"
+           "\n"
+           "  --help     show this text and exit\n"
+           "  --version  show the version and exit\n"
+           "\n"
+           "The window opens on the X11 display (DISPLAY), or on Wayland (WAYLAND_DISPLAY) when\n"
+           "no X display is reachable; QT_QPA_PLATFORM chooses another platform.\n"
+           "Exit status: 0 after the window closed, 1 when no window could be opened.\n";
+}
+
+const char* versionLine() {
+    return "start " START_VERSION_TEXT "\n";
+}
+
+} // namespace program

@@ -1,0 +1,110 @@
+// start-check on start-up files saved as UTF-8, --fix-encoding, and the report's own words.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <sstream>
+
+#include "check/encoding_fix.h"
+#include "check/text_report.h"
+#include "check_medium.h"
+
+namespace {
+
+std::string contents(const char* name) {
+    QFile file(QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(none)");
+}
+
+TEST(EncodingCheck, Utf8WithUmlautsWarnsOnItsFirstLine) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        int line; // 0: no warning
+    };
+    const Case cases[] = {
+        {"tree.dat as UTF-8", "tree.dat", "Finanzen\r\n\tGesch\xC3\xA4\x66tlich\r\n", 2},
+        {"tree.dat as UTF-8 with a mark", "tree.dat", "\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F\x65\n", 1},
+        {"tree.dat in cp1252", "tree.dat", "Finanzen\r\n\tGesch\xE4\x66tlich\r\n", 0},
+        {"tree.dat in ASCII with a mark", "tree.dat", "\xEF\xBB\xBFTop\r\n", 0},
+        {"start.inf as UTF-8", "start.inf", "Title=M\xC3\xBCster\r\n", 1},
+        {"plain tips as UTF-8", "tips.rtf", "Tipp\r\nSch\xC3\xB6n\r\n", 2},
+        {"RTF tips with UTF-8 bytes", "tips.rtf", "{\\rtf1\\ansi Sch\xC3\xB6n}", 0},
+    };
+    for (const Case& c : cases) {
+        CheckMedium medium;
+        medium.writeStartFiles("A\r\n");
+        medium.write(c.file, c.bytes);
+        const auto report = medium.check(false);
+        int line = 0;
+        for (const auto& f : report.findings)
+            if (f.kind == "utf-8" && f.file == c.file) line = f.line;
+        EXPECT_EQ(line, c.line) << c.name;
+    }
+    CheckMedium medium;
+    medium.writeStartFiles("Finanzen\r\n\tGesch\xC3\xA4\x66tlich\r\n");
+    const auto report = medium.check(false);
+    ASSERT_TRUE(hasKind(report, "utf-8"));
+    const auto found = std::find_if(report.findings.begin(), report.findings.end(),
+                                    [](const auto& f) { return f.kind == "utf-8"; });
+    EXPECT_TRUE(
+        found->message.contains(QStringLiteral("\"Geschäftlich\" shows as \"GeschÃ¤ftlich\"")))
+        << found->message.toStdString();
+    EXPECT_EQ(found->severity, check::Severity::Warning);
+}
+
+TEST(FixEncoding, WritesCp1252CopiesBesideTheFiles) {
+    CheckMedium medium;
+    medium.writeStartFiles("\xEF\xBB\xBF\x46inanzen\r\n\tGesch\xC3\xA4\x66tlich \xE2\x82\xAC\r\n",
+                           "Title=M\xC3\xBCster\r\n");
+    medium.write("tips.rtf", "{\\rtf1\\ansi Sch\\'f6n}");
+    std::ostringstream out, err;
+    EXPECT_EQ(check::fixEncoding(out, err), 0) << err.str();
+    // The mark goes, the euro sign becomes 0x80, the files themselves stay as they were.
+    EXPECT_EQ(contents("tree.dat.cp1252"), "Finanzen\r\n\tGesch\xE4\x66tlich \x80\r\n");
+    EXPECT_EQ(contents("start.inf.cp1252"), "Title=M\xFCster\r\n");
+    EXPECT_EQ(contents("tips.rtf.cp1252"), "(none)");
+    EXPECT_EQ(contents("start.inf"), "Title=M\xC3\xBCster\r\n");
+    EXPECT_NE(out.str().find("wrote tree.dat.cp1252"), std::string::npos) << out.str();
+
+    // A copy checks clean once it is in place.
+    QFile::remove(QStringLiteral("tree.dat"));
+    QFile::rename(QStringLiteral("tree.dat.cp1252"), QStringLiteral("tree.dat"));
+    EXPECT_FALSE(kindsAt(medium.check(false), "tree.dat", 2) == std::vector<std::string>{"utf-8"});
+}
+
+TEST(FixEncoding, RefusesWhatCp1252CannotHoldAndNamesTheLine) {
+    CheckMedium medium;
+    medium.writeStartFiles("A\r\nB\r\n\tPfeil \xE2\x86\x92 Gr\xC3\xBC\xC3\x9F\x65\r\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(check::fixEncoding(out, err), 2);
+    EXPECT_EQ(err.str(), "start-check: tree.dat:3: \"\xE2\x86\x92\" (U+2192) has no cp1252 code: "
+                         "no copy written\n");
+    EXPECT_EQ(contents("tree.dat.cp1252"), "(none)");
+
+    CheckMedium ascii;
+    ascii.writeStartFiles("A\r\n");
+    std::ostringstream quiet, none;
+    EXPECT_EQ(check::fixEncoding(quiet, none), 0);
+    EXPECT_TRUE(quiet.str().starts_with("nothing to fix")) << quiet.str();
+}
+
+TEST(TextReport, EnglishSentencesQuoteTheWindowsGermanAndCountRight) {
+    CheckMedium medium;
+    medium.writeStartFiles("Abo [Abo.txt]\r\n"); // no Abo.txt: selecting it beeps
+    std::ostringstream one;
+    check::writeTextReport(medium.check(false), true, one);
+    EXPECT_NE(one.str().find("1 entry, 1 template, 0 headings"), std::string::npos) << one.str();
+    EXPECT_NE(one.str().find("1 entry beeps when selected"), std::string::npos) << one.str();
+
+    QFile::remove(QStringLiteral("tree.dat"));
+    std::ostringstream missing;
+    check::writeTextReport(medium.check(false), true, missing);
+    EXPECT_NE(missing.str().find("error tree.dat: the error box says \"Datei "), std::string::npos)
+        << missing.str();
+    EXPECT_NE(missing.str().find(" kann nicht geöffnet werden. "), std::string::npos);
+    EXPECT_NE(missing.str().find(".\": the catalogue stays empty;"), std::string::npos)
+        << missing.str();
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#!/usr/bin/python3
+"""End to end on a Wayland desktop with XWayland: weston nested in Xvfb (its X11 backend gives
+XWayland real input devices), DISPLAY and WAYLAND_DISPLAY both set and Qt's Wayland plugin
+installed. With no platform chosen the program goes through XWayland, so its window is centred;
+a click on Beenden ends it with status 0."""
+import glob
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image
+
+from session import wait_for, write_medium
+
+SCREEN_W, SCREEN_H = 1024, 768
+X0, Y0 = (SCREEN_W - 800) // 2, (SCREEN_H - 600) // 2
+TREE_TEXT = (20, 101, 200, 160)
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+                             "-nolisten", "tcp"], stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as chosen:
+        return xvfb, ":" + chosen.readline().strip()
+
+
+class WaylandDesktop:
+    """Xvfb, weston on it with XWayland, and a private runtime folder and home."""
+
+    def __init__(self):
+        self.base = tempfile.mkdtemp(prefix="start-e2e-wayland-")
+        runtime = os.path.join(self.base, "runtime")
+        os.mkdir(runtime, 0o700)
+        os.mkdir(os.path.join(self.base, "home"))
+        self.xvfb, outer = start_xvfb()
+        self.weston = None
+        log = os.path.join(self.base, "weston.log")
+        env = dict(os.environ, DISPLAY=outer, XDG_RUNTIME_DIR=runtime)
+        env.pop("WAYLAND_DISPLAY", None)
+        self.weston = subprocess.Popen(
+            ["weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland", "--no-config",
+             "--socket=start-e2e", f"--width={SCREEN_W}", f"--height={SCREEN_H}",
+             f"--log={log}"], env=env, start_new_session=True,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        display = wait_for(lambda: self._xwayland_display(log), what="XWayland")
+        self.env = dict(os.environ, DISPLAY=display, WAYLAND_DISPLAY="start-e2e",
+                        XDG_RUNTIME_DIR=runtime, HOME=os.path.join(self.base, "home"))
+        self.env.pop("QT_QPA_PLATFORM", None)
+        wait_for(lambda: self.run("xdpyinfo").returncode == 0, what="XWayland answering")
+
+    @staticmethod
+    def _xwayland_display(log):
+        if not os.path.exists(log):
+            return None
+        with open(log) as f:
+            found = re.search(r"xserver listening on display (:\d+)", f.read())
+        return found and found.group(1)
+
+    def run(self, *args):
+        return subprocess.run(args, env=self.env, capture_output=True, text=True)
+
+    def position(self, window):
+        info = self.run("xwininfo", "-id", window).stdout
+        x = re.search(r"Absolute upper-left X:\s+(-?\d+)", info)
+        y = re.search(r"Absolute upper-left Y:\s+(-?\d+)", info)
+        return (int(x.group(1)), int(y.group(1))) if x and y else None
+
+    def screenshot(self, window, name):
+        """The window's own pixels: the root window of a rootless XWayland cannot be read."""
+        path = os.path.join(self.base, name)
+        subprocess.run(["xwd", "-silent", "-id", window, "-out", path + ".xwd"], env=self.env,
+                       check=True)
+        subprocess.run(["convert", path + ".xwd", path], check=True)
+        return Image.open(path).convert("RGB")
+
+    def close(self):
+        if self.weston:
+            os.killpg(self.weston.pid, signal.SIGTERM)
+            self.weston.wait(timeout=20)
+        self.xvfb.kill()
+        self.xvfb.wait()
+        shutil.rmtree(self.base, ignore_errors=True)
+
+
+def tree_drawn(shot):
+    """True when the 800 x 600 window shows dark catalogue text in the list area."""
+    dark = sum(1 for p in shot.crop(TREE_TEXT).getdata() if sum(p) < 200)
+    return shot.size == (800, 600) and dark > 30
+
+
+def main():
+    plugins = glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-*.so")
+    assert plugins, "Qt's Wayland plugin is missing: install qt6-wayland (tools/install-deps)"
+    medium = tempfile.mkdtemp(prefix="start-e2e-")
+    write_medium(medium, b"Finanzen\r\n Haushalt\r\n  Abo [Abo.xls]\r\nVerein\r\n",
+                 options=b"Title=Wayland Medium\r\n")
+    desktop = WaylandDesktop()
+    app = None
+    try:
+        app = subprocess.Popen([sys.argv[1]], cwd=medium, env=desktop.env)
+        window = wait_for(lambda: desktop.run("xdotool", "search", "--name",
+                                              "^Wayland Medium$").stdout.split(),
+                          what="the start window on XWayland")[0]
+        wait_for(lambda: desktop.position(window) == (X0, Y0),
+                 what=f"the window centred at {X0},{Y0}")
+        wait_for(lambda: tree_drawn(desktop.screenshot(window, "window.png")),
+                 what="the catalogue drawn in the window")
+
+        desktop.run("xdotool", "mousemove", str(X0 + 690), str(Y0 + 204), "click", "1")
+        assert app.wait(timeout=20) == 0, "Beenden did not end the program cleanly"
+        print("1 passed, 0 failed")
+    finally:
+        if app and app.poll() is None:
+            app.kill()
+        desktop.close()
+        shutil.rmtree(medium, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
