@@ -9,6 +9,7 @@
 #include "check/encoding_check.h"
 #include "check/text_faults.h"
 #include "platform/codepage.h"
+#include "startup/file_limits.h"
 #include "toolkit/file_stream.h"
 #include "toolkit/rtf/rtf_reader.h"
 #include "toolkit/text_lines.h"
@@ -41,9 +42,15 @@ bool writeCopy(const std::string& name, const std::string& bytes) {
            copy.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) && copy.commit();
 }
 
+// The same bound the program reads the file within.
+std::uint64_t readLimit(std::string_view name) {
+    if (name == "tips.rtf") return TipsFileLimit;
+    return name == "tree.dat" ? CatalogueFileLimit : OptionsFileLimit;
+}
+
 // 1: a copy written, 0: nothing to do, -1: not fixed.
 int fixOne(const char* name, std::ostream& out, std::ostream& err) {
-    const auto text = filestream::readAllOrNothing(name);
+    const auto text = filestream::readAllOrNothing(name, readLimit(name));
     if (!text || lineOfUtf8Text(*text) == 0) return 0;
     if (std::string_view(name) == "tips.rtf" && rtf::isRtf(*text)) return 0;
     const std::string_view body =

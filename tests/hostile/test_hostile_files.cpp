@@ -129,7 +129,8 @@ TEST(HostileFiles, TheCheckerReportsThemInTime) {
             return said;
         });
         hostpath::setProgramFolderForTools({});
-        EXPECT_NE(outcome.find("tree.dat: " + expected(kind, "tree.dat").toStdString()),
+        EXPECT_NE(outcome.find("tree.dat: the error box says \"" +
+                               expected(kind, "tree.dat").toStdString()),
                   std::string::npos)
             << outcome;
     }
