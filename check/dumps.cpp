@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "check/options_check.h"
-#include "startup/file_limits.h"
 #include "check/report_words.h"
+#include "startup/file_limits.h"
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
 #include "toolkit/ansi_text.h"

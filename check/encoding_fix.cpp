@@ -9,6 +9,7 @@
 #include "check/encoding_check.h"
 #include "check/text_faults.h"
 #include "platform/codepage.h"
+#include "startup/file_limits.h"
 #include "toolkit/file_stream.h"
 #include "toolkit/rtf/rtf_reader.h"
 #include "toolkit/text_lines.h"
@@ -43,7 +44,10 @@ bool writeCopy(const std::string& name, const std::string& bytes) {
 
 // 1: a copy written, 0: nothing to do, -1: not fixed.
 int fixOne(const char* name, std::ostream& out, std::ostream& err) {
-    const auto text = filestream::readAllOrNothing(name);
+    const std::uint64_t limit = std::string_view(name) == "tips.rtf"   ? TipsFileLimit
+                                : std::string_view(name) == "tree.dat" ? CatalogueFileLimit
+                                                                       : OptionsFileLimit;
+    const auto text = filestream::readAllOrNothing(name, limit);
     if (!text || lineOfUtf8Text(*text) == 0) return 0;
     if (std::string_view(name) == "tips.rtf" && rtf::isRtf(*text)) return 0;
     const std::string_view body =
