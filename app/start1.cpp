@@ -11,6 +11,7 @@
 #include "app/hot_spot.h"
 #include "app/title_label.h"
 #include "platform/host_path.h"
+#include "platform/window_name.h"
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
 #include "templates/extract_and_open.h"
@@ -131,10 +132,13 @@ void TFormAuswahl::FormCreate() {
     Tipps->setGeometry(20, 101, 440, 480);
     Tipps->hide();
     loadTips("tips.rtf", *Tips->document());
+    // Loading leaves the view's cursor at the end of the text: a reader starts at its top.
+    Tips->moveCursor(QTextCursor::Start);
     applyOptions("start.inf", *this);
     const QModelIndex first = TreeView->model()->index(0, 0);
     if (!first.isValid()) throw ToolkitError(QString::fromUtf8(messages::InvalidIndex));
     TreeView->expand(first);
+    TreeView->setFocus();
 }
 
 void TFormAuswahl::setVisible(bool visible) {
@@ -143,6 +147,8 @@ void TFormAuswahl::setVisible(bool visible) {
         centreOnPrimaryScreen();
     }
     QWidget::setVisible(visible);
+    // Shown, the window takes the keyboard, so the catalogue answers the arrow keys at once.
+    if (visible) activateWindow();
 }
 
 void TFormAuswahl::centreOnPrimaryScreen() {
@@ -165,6 +171,7 @@ void TFormAuswahl::ImageUebersichtClick() {
     TreeView->show();
     HotSpotUebersicht->setEnabled(false);
     HotSpotHinweise->setEnabled(true);
+    TreeView->setFocus();
 }
 
 void TFormAuswahl::ImageBeendenClick() {
@@ -210,5 +217,5 @@ void TFormAuswahl::setTitleText(const std::string& title) {
 
 void TFormAuswahl::refreshTitle() {
     application::setTitle(Labeltitel->text());
-    setWindowTitle(Labeltitel->text());
+    desktop::nameWindow(*this, Labeltitel->text());
 }

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 class TitleLabel final : public QWidget {
 public:
     explicit TitleLabel(QWidget* parent);
@@ -13,5 +15,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintWithTabs(QPainter& painter);
+
     QString m_text;
 };

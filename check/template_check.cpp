@@ -110,9 +110,18 @@ void TemplateChecker::fromArchive(TemplateEntry& entry, int32_t index) {
     entry.source = Source::Archive;
     const std::string target =
         std::string(ExtractionFolder) + "\\" + std::string(hostpath::fileNamePart(entry.file));
-    if (hostpath::fileNamePart(entry.file).empty()) {
+    const std::string_view namePart = hostpath::fileNamePart(entry.file);
+    if (namePart.empty()) {
         add(Severity::Error, Group::Templates, entry.line, "copy-without-name",
             QStringLiteral("%1 is in vorlagen.dat, but its copy would have no file name: "
+                           "opening shows a create error")
+                .arg(named(entry)));
+        return;
+    }
+    // "." and ".." name a folder, never a file the copy could be written to.
+    if (namePart == "." || namePart == "..") {
+        add(Severity::Error, Group::Templates, entry.line, "copy-names-a-folder",
+            QStringLiteral("%1 is in vorlagen.dat, but its copy would be written to a folder: "
                            "opening shows a create error")
                 .arg(named(entry)));
         return;
@@ -136,8 +145,10 @@ void TemplateChecker::fromArchive(TemplateEntry& entry, int32_t index) {
     const auto [earlier, first] = m_copies.try_emplace(host, ArchiveCopy{index, entry.line});
     if (!first && earlier->second.index != index)
         add(Severity::Warning, Group::Templates, entry.line, "copies-collide",
-            QStringLiteral("%1 is copied out of vorlagen.dat to %2, as the different archive "
-                           "entry of line %3 is: each opening overwrites the other's copy")
+            QStringLiteral(
+                "%1 is copied out of vorlagen.dat to %2, as the different archive "
+                "entry of line %3 is: opening one moves the other's differing copy aside "
+                "under a free name")
                 .arg(named(entry), QString::fromStdString(host))
                 .arg(earlier->second.line));
 }

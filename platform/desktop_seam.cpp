@@ -6,19 +6,37 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "platform/window_name.h"
+
 namespace desktop {
 namespace {
+
+// The box takes its final size only as it is shown, so it is centred there.
+class CentredMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            move(area.x() + std::max(0, (area.width() - width()) / 2),
+                 area.y() + std::max(0, (area.height() - height()) / 2));
+        }
+    }
+};
 
 class RealDesktop final : public Seam {
 public:
     void showDialog(const Dialog& dialog) override {
-        QMessageBox box(dialog.kind == DialogKind::Error ? QMessageBox::Critical
-                                                         : QMessageBox::Warning,
-                        dialog.caption, dialog.text, QMessageBox::Ok);
+        CentredMessageBox box(dialog.kind == DialogKind::Error ? QMessageBox::Critical
+                                                               : QMessageBox::Warning,
+                              QString(), dialog.text, QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
-        centreOnPrimaryScreen(box);
+        nameWindow(box, dialog.caption);
         box.exec();
     }
 
@@ -29,16 +47,6 @@ public:
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         else
             QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    static void centreOnPrimaryScreen(QMessageBox& box) {
-        box.adjustSize();
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            box.move(area.x() + std::max(0, (area.width() - box.width()) / 2),
-                     area.y() + std::max(0, (area.height() - box.height()) / 2));
-        }
     }
 };
 

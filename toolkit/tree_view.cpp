@@ -2,6 +2,7 @@
 #include "toolkit/tree_view.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QStyleFactory>
 #include <QToolTip>
 
@@ -30,13 +31,33 @@ CatalogueTreeView::CatalogueTreeView(QWidget* parent)
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Text));
     setPalette(colours);
 
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { emit selectedEntryChanged(); });
+    // A mouse press makes the entry current before it selects it; the keyboard selects first.
+    // Announcing the change once the selection holds the new entry serves both alike.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CatalogueTreeView::announceSelectionChange);
+}
+
+void CatalogueTreeView::announceSelectionChange() {
+    const QModelIndex selected = selectedEntry();
+    if (selected == m_announced) return;
+    m_announced = selected;
+    emit selectedEntryChanged();
 }
 
 QModelIndex CatalogueTreeView::selectedEntry() const {
     const auto selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? QModelIndex() : selected.front();
+}
+
+void CatalogueTreeView::mousePressEvent(QMouseEvent* event) {
+    // A press on the empty space below the entries keeps the selection, so that a double-click
+    // there still opens the selected entry.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
 }
 
 void CatalogueTreeView::mouseDoubleClickEvent(QMouseEvent* event) {

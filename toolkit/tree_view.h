@@ -22,9 +22,13 @@ signals:
     void selectedEntryChanged();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void announceSelectionChange();
+
     CatalogueModel* m_model;
+    QPersistentModelIndex m_announced;
 };

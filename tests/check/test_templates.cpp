@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <algorithm>
 
 #include "check/verdict.h"
 #include "check_medium.h"
@@ -54,7 +55,7 @@ TEST(TemplateCheck, TemplatePathMakesEveryEntryBeepButTheOnesBesideTheMedium) {
     EXPECT_FALSE(entryAt(report, 3).beeps);
 }
 
-TEST(TemplateCheck, ArchiveCopiesThatOverwriteEachOther) {
+TEST(TemplateCheck, ArchiveCopiesThatMoveEachOtherAside) {
     CheckMedium medium;
     medium.writeStartFiles("V\r\n"
                            " A [Eins\\Brief.txt]\r\n"
@@ -68,6 +69,18 @@ TEST(TemplateCheck, ArchiveCopiesThatOverwriteEachOther) {
               (std::vector<std::string>{"copies-collide", "beep", "preview-missing"}));
     EXPECT_EQ(kindsAt(report, "tree.dat", 4),
               (std::vector<std::string>{"beep", "preview-missing"}));
+}
+
+TEST(TemplateCheck, CopyNamedAfterAFolderIsACreateError) {
+    CheckMedium medium;
+    medium.writeStartFiles("V\r\n A [..]\r\n B [.]\r\n");
+    medium.archive({{"..", "1"}, {".", "2"}});
+    const auto report = medium.check();
+    for (const int line : {2, 3}) {
+        const auto kinds = kindsAt(report, "tree.dat", line);
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), "copy-names-a-folder"), kinds.end())
+            << line;
+    }
 }
 
 // Entry lines 2.. in the order of kPreviews.

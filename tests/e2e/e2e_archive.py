@@ -7,6 +7,7 @@ entry must write ~/programme/mustervorlagen/Ausgab03.ods with the entry's bytes 
 that path to the desktop's application for the type: the recorder.
 """
 import os
+import shutil
 import sys
 import tempfile
 import zipfile
@@ -24,6 +25,10 @@ def main():
     medium = tempfile.mkdtemp(prefix="start-e2e-archive-")
     write_medium(medium, b"Ausgaben, monatliche (Euro/sfr/DM) [Ausgab03.ods]\r\n",
                  options=b"Title=E2E Archiv\r\n")
+    # The first click selects the entry and shows its preview in the demo's frame.
+    programs = os.path.dirname(os.path.abspath(start))
+    for frame in ("quer.bmp", "hoch.bmp"):
+        shutil.copy(os.path.join(programs, frame), medium)
     session = Session(start, medium, title="E2E Archiv", recorded=("*.ods",))
     try:
         session.click(80, 110, repeat=2)  # the one entry: the tree's first row

@@ -1,24 +1,39 @@
 #!/usr/bin/python3
 """End to end under Xvfb: a real double-click on a catalogue entry opens its template in the
-application the desktop associates with its type."""
+application the desktop associates with its type; a click on the empty space below the entries
+keeps the selection, so the open button and a double-click there open the selected entry."""
 import os
 import sys
 import tempfile
 
 from session import Session, write_medium
 
+ENTRY = (80, 101 + 13 + 6)  # the first entry is expanded at start; its child is the second row
+EMPTY_SPACE = (200, 400)
+OPEN_BUTTON = (690, 84)
+
 
 def main():
     medium = tempfile.mkdtemp(prefix="start-e2e-")
     write_medium(medium, b"Vorlagen\r\n Kosten [Kosten.startrec]\r\n")
-    with open(os.path.join(medium, "Kosten.startrec"), "wb") as f:
+    expected = os.path.join(medium, "Kosten.startrec")
+    with open(expected, "wb") as f:
         f.write(b"Kosten\n")
     session = Session(sys.argv[1], medium)
+    record = os.path.join(session.base, "record")
     try:
-        # The first entry is expanded at start; its child is the second row (about 13 px each).
-        session.click(80, 101 + 13 + 6, repeat=2)
-        opened = session.recorded()
-        assert opened == os.path.join(medium, "Kosten.startrec"), opened
+        for action in ("double-click on the entry", "click on empty space, then Öffnen",
+                       "double-click on empty space"):
+            if action == "double-click on the entry":
+                session.click(*ENTRY, repeat=2)
+            elif action == "click on empty space, then Öffnen":
+                session.click(*EMPTY_SPACE)
+                session.click(*OPEN_BUTTON)
+            else:
+                session.click(*EMPTY_SPACE, repeat=2)
+            opened = session.recorded()
+            assert opened == expected, f"{action}: {opened}"
+            os.remove(record)
         print("1 passed, 0 failed")
     finally:
         session.close()

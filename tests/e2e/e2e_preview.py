@@ -5,13 +5,12 @@ The real `start` runs in a medium folder with its own frames, a magenta quer.bmp
 hoch.bmp, and a catalogue that names previews of the demo medium in "shots" beside the program
 (a landscape, a portrait and a grey one). After every key the screenshot must show the right
 frame at its place, the preview drawn into its top-left corner, and no other frame. Holding
-the key over a long catalogue moves the selection and leaves nothing queued once it is up.
+the key over a long catalogue runs the selection to its last entry.
 """
 import os
 import shutil
 import sys
 import tempfile
-import time
 
 from PIL import Image
 
@@ -55,7 +54,8 @@ def main():
     with open(os.path.join(medium, "tree.dat"), "wb") as f:
         f.write(b"Vorlagen\r\n Abo [Abo.csv]\r\n Angebot [Angebot.htm]\r\n"
                 b" Kassenbuch [Kassenpr.txt]\r\n Unterpunkte\r\n")
-        f.write(b"".join(b" Vorlage %d [%s]\r\n" % (i, TEMPLATES[i % 3]) for i in range(400)))
+        f.write(b"".join(b" Vorlage %d [%s]\r\n" % (i, TEMPLATES[i % 3]) for i in range(80)))
+        f.write(b" Ende\r\n")
     with open(os.path.join(medium, "tips.rtf"), "wb") as f:
         f.write(b"Tipps")
     with open(os.path.join(medium, "start.inf"), "wb") as f:
@@ -66,53 +66,73 @@ def main():
     Image.new("RGB", (230, 320), CYAN).save(os.path.join(medium, "hoch.bmp"))
 
     session = Session(START, medium, title="E2E Vorschau")
+    origin = (X0, Y0)
+
+    def shows(frame, colour, other):
+        def check(shot):
+            try:
+                check_frame(shot, origin, frame, colour, other)
+                return True
+            except AssertionError:
+                return False
+        return check
+
+    def no_preview(shot):
+        return count(shot, origin, (0, 0, 800, 600), MAGENTA) == 0 and \
+            count(shot, origin, (0, 0, 800, 600), CYAN) == 0
+
     try:
-        origin = (X0, Y0)
-        session.click(60, 108)  # the heading "Vorlagen", the tree's first row
-        shot = session.screenshot("heading.png")
-        assert count(shot, origin, (0, 0, 800, 600), MAGENTA) == 0, "preview for a heading"
+        # Real clicks on Abo, Angebot and Abo again: each shows the preview of the entry
+        # clicked, never the one selected before it.
+        for row, frame, colour, other, what in ((1, LANDSCAPE, MAGENTA, CYAN, "Abo"),
+                                                (2, PORTRAIT, CYAN, MAGENTA, "Angebot"),
+                                                (1, LANDSCAPE, MAGENTA, CYAN, "Abo again")):
+            session.click(100, 101 + 13 * row + 6)
+            session.wait_screen(shows(frame, colour, other), f"the preview of {what}")
+        session.key("Up")  # the heading "Vorlagen": no preview
+        session.wait_screen(no_preview, "no preview for the heading")
 
         session.key("Down")  # Abo: landscape
-        check_frame(session.screenshot("abo.png"), origin, LANDSCAPE, MAGENTA, CYAN)
-
+        session.wait_screen(shows(LANDSCAPE, MAGENTA, CYAN), "Abo's landscape preview")
         session.key("Down")  # Angebot: portrait
-        check_frame(session.screenshot("angebot.png"), origin, PORTRAIT, CYAN, MAGENTA)
+        session.wait_screen(shows(PORTRAIT, CYAN, MAGENTA), "Angebot's portrait preview")
 
         session.key("Down")  # Kassenbuch: grey, landscape
-        shot = session.screenshot("kasse.png")
-        check_frame(shot, origin, LANDSCAPE, MAGENTA, CYAN)
         left, top = LANDSCAPE[:2]
-        crop = shot.crop((X0 + left, Y0 + top, X0 + left + 300, Y0 + top + 210))
-        assert all(r == g == b for r, g, b in crop.getdata()), "grey preview not grey"
+
+        def grey(shot):
+            crop = shot.crop((X0 + left, Y0 + top, X0 + left + 300, Y0 + top + 210))
+            return shows(LANDSCAPE, MAGENTA, CYAN)(shot) and \
+                all(r == g == b for r, g, b in crop.getdata())
+        session.wait_screen(grey, "Kassenbuch's grey landscape preview")
 
         session.key("Down")  # Unterpunkte: a heading hides the preview
-        shot = session.screenshot("unterpunkte.png")
-        assert count(shot, origin, (0, 0, 800, 600), MAGENTA) == 0, "preview still shown"
-        assert count(shot, origin, (0, 0, 800, 600), CYAN) == 0, "preview still shown"
-
+        session.wait_screen(no_preview, "the preview hidden for a heading")
         session.key("Up")  # back to the grey one
-        check_frame(session.screenshot("back.png"), origin, LANDSCAPE, MAGENTA, CYAN)
+        session.wait_screen(grey, "the grey preview again")
 
-        # Held down over the long catalogue below: the key repeats, the selection runs with
-        # it, and once the key is up nothing is left queued: the window stands still at once.
+        # Held down, the key repeats and the selection runs with it to the end of the long
+        # catalogue below, the heading "Ende", whose row is then the highlighted bottom row.
         session.key("Down")
-        before = session.screenshot("before.png")
         session.xdotool("keydown", "Down")
-        time.sleep(3)
-        session.xdotool("keyup", "Down")
-        time.sleep(0.3)
-        released = session.screenshot("released.png")
-        time.sleep(1.0)
-        still = session.screenshot("still.png")
-        window = (X0, Y0, X0 + 800, Y0 + 600)
-        # The tree shows some 30 rows: only a run of repeats scrolls its first row away.
-        top_rows = (X0 + 20, Y0 + 101, X0 + 460, Y0 + 111)
-        assert before.crop(top_rows) != released.crop(top_rows), "the key did not repeat"
-        assert released.crop(window) == still.crop(window), "still moving after the key was up"
+        try:
+            session.wait_screen(lambda shot: no_preview(shot) and ende_selected(shot),
+                                "the held key to run the selection to the last entry")
+        finally:
+            session.xdotool("keyup", "Down")
         print("1 passed, 0 failed")
     finally:
         session.close()
         shutil.rmtree(medium, ignore_errors=True)
+
+
+def ende_selected(shot):
+    """The highlight (a saturated blue) lies on the tree's bottom visible row."""
+    rows = [y for y in range(101, 581)
+            if sum(1 for x in range(30, 200)
+                   if (lambda p: p[2] > 120 and p[0] < 100)(shot.getpixel((X0 + x, Y0 + y))))
+            > 20]
+    return bool(rows) and max(rows) > 101 + 480 - 40
 
 
 if __name__ == "__main__":

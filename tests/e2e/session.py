@@ -3,29 +3,45 @@
 Session starts Xvfb, points HOME at an empty folder and the XDG folders at a private desktop
 whose only application is the recorder (tests/shell/recorder.sh, for *.startrec files unless
 told otherwise), runs `start` in a medium folder, and drives it with xdotool.
+
+Nothing here sleeps for a fixed time to let the program catch up: every step waits for the
+state a person would see (pixels, window names, files), with a generous deadline, and gives up
+at once with the program's own output when the program has ended.
 """
 import os
+import re
 import shutil
 import subprocess
 import tempfile
 import time
 
-from PIL import Image
+from PIL import Image, ImageGrab
 
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCREEN_W, SCREEN_H = 1024, 768
 # The window is centred on the screen.
 X0, Y0 = (SCREEN_W - 800) // 2, (SCREEN_H - 600) // 2
+DEADLINE = 30.0
+# Qt's double-click interval: two clicks closer in time than this at one place are one
+# double-click, so single clicks keep at least this far apart.
+DOUBLE_CLICK_SECONDS = 0.45
+# Points of the painted background that no control covers.
+BACKGROUND_POINTS = ((5, 5), (790, 590), (700, 300), (600, 50), (500, 20))
 
 
-def wait_for(predicate, seconds=20.0, what="condition"):
+def wait_for(predicate, seconds=DEADLINE, what="condition", alive=None):
+    """Polls `predicate` until it returns something true and returns that. `alive`, when given,
+    is called on every round and raises when the thing waited on can no longer come."""
     deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
+    while True:
+        if alive:
+            alive()
         value = predicate()
         if value:
             return value
-        time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {seconds:.0f} s waiting for {what}")
+        time.sleep(0.05)
 
 
 def write_medium(folder, tree, tips=b"Tipps", options=b"Title=E2E Medium\r\n"):
@@ -62,25 +78,55 @@ def _build_desktop(base, recorded):
         os.makedirs(os.path.join(base, empty))
 
 
-def _start_xvfb():
-    """Xvfb on a display it picks itself and names on a pipe, so parallel runs never meet."""
+def _start_xvfb(width, height, log):
+    """Xvfb on a display it picks itself and names on a pipe once it listens.
+
+    The server binds the display's socket in the abstract namespace, which only one live server
+    can hold, so parallel runs never share a display. It must not reset when its last client
+    leaves: a reset closes a connection that arrives meanwhile, and the program's connection
+    right after the readiness probe then fails with "could not connect to display"."""
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
-                            stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+                             f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
+                            stdout=log, stderr=log, pass_fds=(write_end,))
     os.close(write_end)
     with os.fdopen(read_end) as chosen:
-        return xvfb, ":" + chosen.readline().strip()
+        number = chosen.readline().strip()
+    if not number.isdigit():
+        xvfb.wait()
+        log.seek(0)
+        raise AssertionError("Xvfb did not start:\n" + log.read().decode(errors="replace"))
+    return xvfb, ":" + number
+
+
+def _end(process):
+    """Asks `process` to end, then makes sure it has, and reaps it."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 class Session:
     """Xvfb, a private desktop and home, and the program running in `medium`."""
 
-    def __init__(self, start, medium, title="E2E Medium", recorded=("*.startrec",)):
+    def __init__(self, start, medium, title="E2E Medium", recorded=("*.startrec",),
+                 screen=(SCREEN_W, SCREEN_H), centred=True):
+        """Starts the program and waits for its window named `title`, placed and painted.
+        With title=None only the program is started; find its windows with `shown_windows`."""
         self.base = tempfile.mkdtemp(prefix="start-e2e-desktop-")
         _build_desktop(self.base, recorded)
         self.home = os.path.join(self.base, "home")
-        self.xvfb, self.display = _start_xvfb()
+        self.screen = screen
+        self.x0 = max(0, (screen[0] - 800) // 2)
+        self.y0 = max(0, (screen[1] - 600) // 2)
+        self.app = None
+        self._last_click = 0.0
+        self.xvfb_log = open(os.path.join(self.base, "xvfb.log"), "w+b")
+        self.xvfb, self.display = _start_xvfb(*screen, self.xvfb_log)
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
                         HOME=self.home,
                         XDG_DATA_HOME=os.path.join(self.base, "data"),
@@ -89,57 +135,145 @@ class Session:
                         XDG_CONFIG_DIRS=os.path.join(self.base, "system-config"),
                         GIO_USE_VFS="local")
         self.env.pop("XDG_CURRENT_DESKTOP", None)
-        self.app = None
-        wait_for(lambda: subprocess.run(["xdpyinfo"], env=self.env,
-                                        capture_output=True).returncode == 0, what="Xvfb")
-        self.app = subprocess.Popen([start], cwd=medium, env=self.env)
-        self.window = wait_for(lambda: self.xdotool("search", "--name", f"^{title}$").split(),
-                               what="the start window")[0]
-        wait_for(lambda: f"Position: {X0},{Y0}" in self.xdotool("getwindowgeometry", self.window),
-                 what="the window centred on the screen")
-        time.sleep(0.5)
+        self.app_log = open(os.path.join(self.base, "start.log"), "w+b")
+        try:
+            self.app = subprocess.Popen([start], cwd=medium, env=self.env,
+                                        stdout=self.app_log, stderr=self.app_log)
+            self.window = None
+            if title is None:
+                return
+            self.window = self.wait(
+                lambda: self.xdotool("search", "--name", f"^{re.escape(title)}$").split(),
+                "the start window")[0]
+            if centred:
+                self.wait(lambda: f"Position: {self.x0},{self.y0}" in
+                          self.xdotool("getwindowgeometry", self.window),
+                          "the window centred on the screen")
+                self.wait_screen(self.background_shown, "the window painted")
+        except BaseException:
+            self.close()
+            raise
+
+    # -- waiting ---------------------------------------------------------------------------
+
+    def program_output(self):
+        self.app_log.flush()
+        self.app_log.seek(0)
+        return self.app_log.read().decode(errors="replace")
+
+    def check_running(self):
+        """Raises with the program's own output when it has ended."""
+        if self.app is not None and self.app.poll() is not None:
+            raise AssertionError(f"start ended with status {self.app.returncode}:\n"
+                                 + self.program_output())
+
+    def wait(self, predicate, what, seconds=DEADLINE):
+        return wait_for(predicate, seconds, what, self.check_running)
+
+    def wait_screen(self, predicate, what, seconds=DEADLINE):
+        """Takes screenshots until `predicate(shot)` holds, and returns that screenshot."""
+        shot = None
+
+        def holds():
+            nonlocal shot
+            shot = self.screenshot()
+            return predicate(shot)
+
+        self.wait(holds, what, seconds)
+        return shot
+
+    def background_shown(self, shot):
+        background = Image.open(os.path.join(SOURCE, "assets", "background.png")).convert("RGB")
+        return all(self.pixel(shot, x, y) == background.getpixel((x, y))
+                   for x, y in BACKGROUND_POINTS
+                   if self.x0 + x < shot.width and self.y0 + y < shot.height)
+
+    # -- input -----------------------------------------------------------------------------
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
                               text=True).stdout
 
-    def click(self, x, y, repeat=1):
+    def click(self, x, y, repeat=1, button=1):
         """Clicks at window position (x, y); repeat=2 is a double-click."""
-        self.xdotool("mousemove", str(X0 + x), str(Y0 + y), "click", "--repeat", str(repeat),
-                     "--delay", "80", "1")
-        time.sleep(0.6)
+        gap = time.monotonic() - self._last_click
+        if gap < DOUBLE_CLICK_SECONDS:
+            time.sleep(DOUBLE_CLICK_SECONDS - gap)
+        self.xdotool("mousemove", str(self.x0 + x), str(self.y0 + y), "click", "--repeat",
+                     str(repeat), "--delay", "80", str(button))
+        self._last_click = time.monotonic()
 
     def key(self, *keys):
         for k in keys:
             self.xdotool("key", k)
-            time.sleep(0.3)
 
-    def screenshot(self, name):
-        path = os.path.join(self.base, name)
-        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
-        return Image.open(path).convert("RGB")
+    # -- reading the screen ----------------------------------------------------------------
 
-    def recorded(self, seconds=10.0):
+    def screenshot(self, name=None):
+        shot = ImageGrab.grab(xdisplay=self.display).convert("RGB")
+        if name:
+            shot.save(os.path.join(self.base, name))
+        return shot
+
+    def pixel(self, shot, x, y):
+        """The colour at window position (x, y)."""
+        return shot.getpixel((self.x0 + x, self.y0 + y))
+
+    def crop(self, shot, box):
+        """The part of `shot` at window box (left, top, right, bottom)."""
+        left, top, right, bottom = box
+        return shot.crop((self.x0 + left, self.y0 + top, self.x0 + right, self.y0 + bottom))
+
+    def xprop(self, window, *names):
+        return subprocess.run(["xprop", "-id", window, *names], env=self.env,
+                              capture_output=True, text=True).stdout
+
+    def geometry(self, window):
+        """(x, y, width, height) of a top-level window as xwininfo reports it."""
+        info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True,
+                              text=True).stdout
+        value = {key: int(number) for key, number in re.findall(
+            r"(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)", info)}
+        return (value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"],
+                value["Height"])
+
+    def shown_windows(self):
+        """Ids of the program's mapped top-level windows other than the start window."""
+        found = self.xdotool("search", "--onlyvisible", "--pid", str(self.app.pid))
+        return [w for w in found.split() if w != self.window]
+
+    def names(self, window):
+        """The window's legacy and UTF-8 names as xprop shows them, None where unset."""
+        shown = self.xprop(window, "WM_NAME", "_NET_WM_NAME")
+        # xprop shows a set text in quotes and an empty one as nothing at all.
+        found = dict(re.findall(r"^(\w+)\([A-Z0-9_]+\) = (.*)$", shown, re.M))
+        return tuple(None if name not in found else found[name].strip('"')
+                     for name in ("WM_NAME", "_NET_WM_NAME"))
+
+    def recorded(self):
         """The path the recorder application was asked to open."""
         record = os.path.join(self.base, "record")
-        wait_for(lambda: os.path.exists(record), seconds, "the recorder")
+        self.wait(lambda: os.path.exists(record), "the recorder")
         with open(record, "rb") as f:
             return f.read().split(b"\n")[0].decode()
 
     def exit_with_beenden(self):
         """Clicks the painted Beenden button and checks the program ends with status 0."""
         self.click(690, 204)
-        assert self.app.wait(timeout=10) == 0, "Beenden did not end the program cleanly"
+        assert self.app.wait(timeout=DEADLINE) == 0, "Beenden did not end the program cleanly"
 
     def close(self):
-        if self.app and self.app.poll() is None:
-            self.app.kill()
-        self.xvfb.kill()
+        if self.app:
+            _end(self.app)
+        _end(self.xvfb)
+        self.app_log.close()
+        self.xvfb_log.close()
         shutil.rmtree(self.base, ignore_errors=True)
 
 
-def dark_pixels(image, box, limit=200):
+def dark_pixels(image, box, limit=200, origin=(X0, Y0)):
     """Pixels of `box` (window coordinates) whose channels add up to less than `limit`."""
     left, top, right, bottom = box
-    crop = image.crop((X0 + left, Y0 + top, X0 + right, Y0 + bottom))
+    x0, y0 = origin
+    crop = image.crop((x0 + left, y0 + top, x0 + right, y0 + bottom))
     return sum(1 for p in crop.getdata() if sum(p) < limit)

@@ -14,7 +14,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../shell/desktop_sandbox.h"
@@ -81,8 +80,9 @@ protected:
         lastOpened.reset();
         // The desktop gives an empty file a type of its own, which no application opens.
         const fs::path copy = copies() / lookup.substr(lookup.find_last_of("\\/:") + 1);
-        if (failure.isEmpty() && lookup.ends_with(".startrec") && fs::is_regular_file(copy) &&
-            fs::file_size(copy) > 0)
+        const bool recorded = lookup.ends_with(".startrec") || lookup.ends_with(".desktop") ||
+                              lookup.ends_with(".sh");
+        if (failure.isEmpty() && recorded && fs::is_regular_file(copy) && fs::file_size(copy) > 0)
             lastOpened = sandbox::waitForRecord();
         return failure;
     }
@@ -286,10 +286,11 @@ TEST_F(HostileArchive, OpeningNeverRunsTheFileItself) {
     for (const char* name : {"Start.desktop", "run.sh"}) {
         EXPECT_EQ(extract(kArchives + "names.zip", name), QString()) << name;
         EXPECT_TRUE(fs::is_regular_file(copies() / name)) << name;
+        // The copy reaches the application for its type; a file run instead never would.
+        ASSERT_TRUE(lastOpened) << name;
+        EXPECT_EQ(lastOpened->document, (copies() / name).string());
+        EXPECT_FALSE(fs::exists(marker)) << name;
     }
-    // A launched program would have had ample time to leave its mark.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_FALSE(fs::exists(marker));
 }
 
 } // namespace

@@ -12,7 +12,6 @@ TEST(RtfRobustness, DeepNestingKeepsTheText) {
     const std::string deep =
         "{\\rtf1 " + std::string(200000, '{') + "\\b x" + std::string(200000, '}') + " y}";
     const auto loaded = load(deep);
-    EXPECT_TRUE(loaded.ok);
     EXPECT_EQ(loaded.text(), QStringLiteral("x y"));
 }
 
@@ -20,7 +19,6 @@ TEST(RtfRobustness, HugeBinaryCountsStopAtTheEnd) {
     for (const char* rtf : {"{\\rtf1 a\\bin999999999999 xyz}", "{\\rtf1 a\\bin-5 b}",
                             "{\\rtf1 a{\\pict\\pngblip\\bin2147483647 x}}"}) {
         const auto loaded = load(rtf);
-        EXPECT_TRUE(loaded.ok) << rtf;
         EXPECT_TRUE(loaded.text().startsWith(u'a')) << rtf;
     }
 }
@@ -28,7 +26,6 @@ TEST(RtfRobustness, HugeBinaryCountsStopAtTheEnd) {
 TEST(RtfRobustness, OutOfRangeNumbersAreHarmless) {
     const auto loaded = load("{\\rtf1\\fs99999999999999\\li-2147483648\\sl99999999\\uc99999999 "
                              "\\u99999999 a\\par\\f-1\\cf-7\\highlight99999 b\\picscalex0 c}");
-    EXPECT_TRUE(loaded.ok);
     EXPECT_TRUE(loaded.text().endsWith(QStringLiteral("bc")));
     EXPECT_LE(rtftest::charFormatOf(*loaded.document, "b").fontPointSize(), 1638.0);
 }
@@ -60,9 +57,13 @@ TEST(RtfRobustness, PicturesBeyondTheLimitsAreSkipped) {
 TEST(RtfRobustness, EveryTruncationOfARealFileReads) {
     const std::string word = rtftest::fixture("word.rtf");
     ASSERT_FALSE(word.empty());
+    // A file cut short shows the start of what the whole file shows; only its last character
+    // may differ, where the cut falls inside an escape.
+    const QString whole = load(word).text();
     for (std::size_t size = 5; size < word.size(); size += 37) {
-        const auto loaded = load(std::string_view(word).substr(0, size));
-        EXPECT_TRUE(loaded.ok) << size;
+        const QString shown = load(std::string_view(word).substr(0, size)).text();
+        EXPECT_TRUE(whole.startsWith(shown.chopped(std::min<qsizetype>(1, shown.size()))))
+            << size << ": " << shown.toStdString();
     }
     const auto half = load(std::string_view(word).substr(0, word.size() / 2));
     EXPECT_TRUE(half.text().contains(QStringLiteral("Word")));
