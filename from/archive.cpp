@@ -14,7 +14,8 @@ namespace from {
 Archive::Archive(std::string_view programPath) {
     const auto host = hostpath::resolve(programPath);
     if (!host) return;
-    m_fd = open(host->c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a FIFO in the archive's place is refused by the type check below.
+    m_fd = open(host->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st {};
     if (m_fd < 0 || fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
     m_dir = readZipDirectory(m_fd, static_cast<std::uint64_t>(st.st_size));

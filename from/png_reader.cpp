@@ -4,6 +4,7 @@
 
 #include "from/memory_block.h"
 #include "from/picture_rows.h"
+#include "platform/file_reading.h"
 #include "platform/host_path.h"
 
 #include <cstdio>
@@ -149,8 +150,13 @@ int decodeInto(spng_ctx* ctx, std::uint32_t maxSize, DecodedPicture& picture) {
 int readPng(std::string_view programPath, std::uint32_t maxSize, DecodedPicture& picture) {
     const auto host = hostpath::resolve(programPath);
     if (!host) return kCannotOpen;
-    std::unique_ptr<FILE, FileClose> file(std::fopen(host->c_str(), "rbe"));
+    // A FIFO or device in the picture's place would block or never end.
+    filereading::Descriptor opened;
+    std::uint64_t size = 0;
+    if (filereading::openRegular(*host, opened, size) != 0) return kCannotOpen;
+    std::unique_ptr<FILE, FileClose> file(fdopen(opened.fd, "rb"));
     if (!file) return kCannotOpen;
+    opened.fd = -1; // the stream closes it
     std::unique_ptr<spng_ctx, SpngFree> ctx(spng_ctx_new(0));
     if (!ctx) return kOutOfMemory;
     spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);

@@ -16,12 +16,14 @@
 #include "bounded_probe.h"
 #include "check/check_medium.h"
 #include "check/medium_check.h"
+#include "from/from.h"
 #include "platform/file_reading.h"
 #include "platform/host_path.h"
 #include "startup/apply_options.h"
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
 #include "support/temp_folder.h"
+#include "templates/preview_bitmap.h"
 #include "test_paths.h"
 #include "toolkit/bitmap_file.h"
 #include "toolkit/catalogue_model.h"
@@ -133,6 +135,26 @@ TEST(HostileFiles, TheCheckerReportsThemInTime) {
                                expected(kind, "tree.dat").toStdString()),
                   std::string::npos)
             << outcome;
+    }
+}
+
+// The library's own files: a preview or an archive that is no file gives nothing, in time.
+TEST(HostileFiles, PreviewsAndArchivesThatAreNoFilesGiveNothing) {
+    for (const auto& kind : kKinds) {
+        if (!kind.refusedAsNoFile) continue;
+        SCOPED_TRACE(kind.name);
+        TempFolder folder;
+        kind.make(fs::path(folder.path()) / "Abo.png", 0);
+        kind.make(fs::path(folder.path()) / "vorlagen.dat", 0);
+        const std::string outcome = probe::runBounded([] {
+            const bool shown = !decodePreview("Abo.png").isNull();
+            const int32_t archive = From_OpenFile("vorlagen.dat");
+            const int32_t index = From_FindFirstFile(archive, "Abo.xls");
+            From_CloseFile(archive);
+            return std::string(shown ? "preview " : "no preview ") +
+                   (index >= 0 ? "entry" : "no entry");
+        });
+        EXPECT_EQ(outcome, "no preview no entry");
     }
 }
 
