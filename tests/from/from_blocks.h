@@ -3,6 +3,10 @@
 
 #include "from/from.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 
 /// The block's bytes; the block is unlocked and freed. Never call with nullptr.
@@ -12,4 +16,11 @@ inline std::string takeBlock(HGLOBAL block) {
     GlobalUnlock(block);
     GlobalFree(block);
     return bytes;
+}
+
+/// A new folder under the temporary folder that no other test process shares.
+inline std::filesystem::path ownTemporaryFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp " + pattern);
+    return pattern;
 }

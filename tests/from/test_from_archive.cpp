@@ -226,8 +226,7 @@ TEST(FromArchive, ProgramPathsAreResolvedWithoutRegardToCase) {
 
 TEST(FromArchive, EntryTooBigForMemoryGivesNoBlock) {
     // A real 256 MiB entry, retrieved by a process that may not have that much address space.
-    const auto dir = std::filesystem::temp_directory_path() / "from_archive_oom";
-    std::filesystem::create_directories(dir);
+    const auto dir = ownTemporaryFolder("from_archive_oom");
     const std::string zip = (dir / "zeros.zip").string();
     const std::string make = "/usr/bin/python3 -c \"import zipfile; "
                              "zipfile.ZipFile('" +

@@ -136,8 +136,7 @@ TEST(FromPng, ScalesOnlyWhenAskedTo) {
 }
 
 TEST(FromPng, RefusesBrokenFilesAndBombsWithoutTouchingResults) {
-    const auto dir = std::filesystem::temp_directory_path() / "from_png_broken";
-    std::filesystem::create_directories(dir);
+    const auto dir = ownTemporaryFolder("from_png_broken");
     std::ifstream in(kPngDir + "pil_rgb.png", std::ios::binary);
     const std::string good{std::istreambuf_iterator<char>(in), {}};
     const std::string truncated = (dir / "truncated.png").string();

@@ -1,6 +1,9 @@
 // The preview in the start window: frames, places and pixels, the beep, the cursor, frame errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -48,9 +51,13 @@ void placePreviews() {
         {"landscape", "Quer"}, {"portrait", "Hoch"}, {"grey", "Grau"},   {"small", "Klein"},
         {"square", "Quadrat"}, {"broken", "Defekt"}, {"large", "Gross"}, {"landscape", "Fehlt"}};
     for (const auto& [from, to] : copies) {
+        // Every test process places them anew while others read them: a reader must only ever
+        // see a whole file, so each is copied aside and renamed into place.
         const QString target = shots + QString::fromLatin1(to) + QStringLiteral(".png");
-        QFile::remove(target);
-        QFile::copy(data + QString::fromLatin1(from) + QStringLiteral(".png"), target);
+        const QString part = target + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+        QFile::remove(part);
+        QFile::copy(data + QString::fromLatin1(from) + QStringLiteral(".png"), part);
+        std::filesystem::rename(part.toStdString(), target.toStdString());
     }
 }
 
