@@ -69,11 +69,19 @@ TEST(StartWindow, StartsInTheCatalogueView) {
     EXPECT_FALSE(expanded(form, 1));
     EXPECT_TRUE(form.HotSpotHinweise->isEnabled());
     EXPECT_TRUE(form.HotSpotUebersicht->isEnabled());
-    // Layering: the tree above the panel, both above every image and label.
-    const auto kids = form.children();
-    EXPECT_GT(kids.indexOf(form.TreeView), kids.indexOf(form.Tipps));
-    EXPECT_GT(kids.indexOf(form.Tipps), kids.indexOf(form.Label4));
-    EXPECT_GT(kids.indexOf(form.Tipps), kids.indexOf(form.ImageVorschau));
+}
+
+TEST(StartWindow, TreeLiesOverThePanelAndThePanelOverTheBackground) {
+    Medium medium;
+    TFormAuswahl form;
+    showAndWait(form);
+    form.Tipps->show();
+    const QPoint inside(100, 200);
+    EXPECT_TRUE(form.TreeView->isAncestorOf(form.childAt(inside)));
+    form.TreeView->hide();
+    EXPECT_TRUE(form.Tipps->isAncestorOf(form.childAt(inside)));
+    form.Tipps->hide();
+    EXPECT_EQ(form.childAt(inside), form.Hintergrund);
 }
 
 TEST(StartWindow, FullExpandAndTemplatePathFromOptions) {

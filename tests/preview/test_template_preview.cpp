@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,11 +103,12 @@ struct PreviewWindow : testing::Test {
     }
     QLabel& preview() const { return *form->ImageVorschau; }
     QImage shown() const { return preview().grab().toImage(); }
-    void expectCursorRestored() const {
+    /// The wait cursor shows while a picture is decoded, and only then, and is always restored.
+    void expectWaitCursor(bool decoded) const {
         EXPECT_EQ(seam.waitDepth, 0);
-        if (!seam.cursorChanges.empty()) {
-            EXPECT_FALSE(seam.cursorChanges.back());
-        }
+        const std::vector<bool> expected =
+            decoded ? std::vector<bool>{true, false} : std::vector<bool>{};
+        EXPECT_EQ(seam.cursorChanges, expected);
     }
 
     TempFolder folder;
@@ -190,15 +192,16 @@ TEST_F(PreviewWindow, FramesAreReadAfreshAndNeverWritten) {
 }
 
 TEST_F(PreviewWindow, NothingShownForEntriesWithoutAPicture) {
-    const std::pair<const char*, int> cases[] = {
-        {"heading", Heading}, {"undecodable", Defekt}, {"no preview file", OhneBild}};
-    for (const auto& [what, row] : cases) {
+    const std::tuple<const char*, int, bool> cases[] = {{"heading", Heading, false},
+                                                        {"undecodable", Defekt, true},
+                                                        {"no preview file", OhneBild, false}};
+    for (const auto& [what, row, decoded] : cases) {
         SCOPED_TRACE(what);
         select(Quer);
         ASSERT_TRUE(preview().isVisible());
         select(row);
         EXPECT_FALSE(preview().isVisible());
-        expectCursorRestored();
+        expectWaitCursor(decoded);
     }
     select(Quer);
     form->TreeView->setCurrentIndex({});
@@ -219,7 +222,7 @@ TEST_F(PreviewWindow, SquarePictureShowsWhatTheImageHeld) {
     EXPECT_TRUE(preview().isVisible());
     EXPECT_EQ(preview().geometry(), QRect(570, 280, 230, 320));
     EXPECT_EQ(preview().pixmap().toImage(), portrait);
-    expectCursorRestored();
+    expectWaitCursor(true);
 }
 
 TEST_F(PreviewWindow, MissingTemplateBeepsAndStillShowsThePreview) {
@@ -265,7 +268,7 @@ TEST_F(PreviewWindow, FrameErrorsAreReportedAndLeaveThePreviousPicture) {
         EXPECT_TRUE(preview().isVisible());
         EXPECT_EQ(preview().pos(), QPoint(480, 280));
         EXPECT_EQ(preview().pixmap().toImage(), portrait);
-        expectCursorRestored();
+        expectWaitCursor(true);
     }
 }
 
