@@ -74,33 +74,39 @@ TEST(TemplateReference, TemplateFileJoinsTemplatePathExactlyAsRead) {
     }
 }
 
+// The program's folder, written out for the expected paths below.
+struct ProgramFolderGuard {
+    ProgramFolderGuard() { hostpath::setProgramFolderForTools("/media/stick/"); }
+    ~ProgramFolderGuard() { hostpath::setProgramFolderForTools({}); }
+};
+
 TEST(TemplateReference, PreviewFileDropsLastFourCharacters) {
-    const std::string shots = hostpath::programFolder() + "shots\\";
-    ASSERT_EQ(shots.substr(shots.size() - 7, 1), "/") << "program folder ends in a separator";
+    ProgramFolderGuard program;
     const struct {
         const char* label;
         std::string name;
         std::string preview;
     } cases[] = {
-        {"three-letter extension", "Abo.xls", "Abo.png"},
-        {"four-letter extension", "Abo.xlsx", "Abo..png"},
-        {"trailing blank counts", "Abo.xls ", "Abo..png"},
-        {"subfolder", "Sub\\Abo.xls", "Sub\\Abo.png"},
-        {"five characters", "a.xls", "a.png"},
-        {"four characters", "Abcd", ".png"},
-        {"one character", "A", ".png"},
-        {"empty name", "", ".png"},
+        {"three-letter extension", "Abo.xls", "/media/stick/shots\\Abo.png"},
+        {"four-letter extension", "Abo.xlsx", "/media/stick/shots\\Abo..png"},
+        {"trailing blank counts", "Abo.xls ", "/media/stick/shots\\Abo..png"},
+        {"subfolder", "Sub\\Abo.xls", "/media/stick/shots\\Sub\\Abo.png"},
+        {"five characters", "a.xls", "/media/stick/shots\\a.png"},
+        {"four characters", "Abcd", "/media/stick/shots\\.png"},
+        {"one character", "A", "/media/stick/shots\\.png"},
+        {"empty name", "", "/media/stick/shots\\.png"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GetPreviewFile(c.name), shots + c.preview) << c.label;
+        EXPECT_EQ(GetPreviewFile(c.name), c.preview) << c.label;
 }
 
 TEST(TemplateReference, TypicalEntryEndToEnd) {
     TemplatePathGuard guard("D:\\Vorlagen");
+    ProgramFolderGuard program;
     const auto name = GetTemplateName("Ausgaben, monatliche (Euro/sfr/DM) [Ausgab03.xls]");
     ASSERT_EQ(name, "Ausgab03.xls");
     EXPECT_EQ(GetTemplateFile(*name), "D:\\Vorlagen\\Ausgab03.xls");
-    EXPECT_EQ(GetPreviewFile(*name), hostpath::programFolder() + "shots\\Ausgab03.png");
+    EXPECT_EQ(GetPreviewFile(*name), "/media/stick/shots\\Ausgab03.png");
 }
 
 } // namespace
