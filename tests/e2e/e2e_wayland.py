@@ -72,10 +72,12 @@ class WaylandDesktop:
         return (int(x.group(1)), int(y.group(1))) if x and y else None
 
     def screenshot(self, window, name):
-        """The window's own pixels: the root window of a rootless XWayland cannot be read."""
+        """The window's own pixels: the root window of a rootless XWayland cannot be read.
+        None while the window cannot be read yet (not yet viewable: the server says BadMatch)."""
         path = os.path.join(self.base, name)
-        subprocess.run(["xwd", "-silent", "-id", window, "-out", path + ".xwd"], env=self.env,
-                       check=True)
+        if subprocess.run(["xwd", "-silent", "-id", window, "-out", path + ".xwd"],
+                          env=self.env, stderr=subprocess.DEVNULL).returncode != 0:
+            return None
         subprocess.run(["convert", path + ".xwd", path], check=True)
         return Image.open(path).convert("RGB")
 
@@ -109,7 +111,7 @@ def main():
                           what="the start window on XWayland")[0]
         wait_for(lambda: desktop.position(window) == (X0, Y0),
                  what=f"the window centred at {X0},{Y0}")
-        wait_for(lambda: tree_drawn(desktop.screenshot(window, "window.png")),
+        wait_for(lambda: (shot := desktop.screenshot(window, "window.png")) and tree_drawn(shot),
                  what="the catalogue drawn in the window")
 
         desktop.run("xdotool", "mousemove", str(X0 + 690), str(Y0 + 204), "click", "1")
