@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "platform/host_path.h"
 #include "platform/listing_cache.h"
@@ -42,35 +43,30 @@ TEST(HostPath, FolderAndFileNameParts) {
     EXPECT_EQ(hostpath::folderPart("Abo.xls"), "");
 }
 
-TEST(HostPath, FindsFilesWhateverTheirLetterCase) {
-    TempFolder folder;
-    folder.write("Vorlagen/Sub/\xC3\x84nderung.XLS", "x"); // UTF-8 on disk
-    folder.write("exact.txt", "x");
-    EXPECT_TRUE(hostpath::fileExists("vorlagen\\SUB\\\xE4nderung.xls")); // cp1252 in the program
-    EXPECT_EQ(*hostpath::resolve("VORLAGEN\\sub\\\xC4NDERUNG.xls"),
-              "Vorlagen/Sub/\xC3\x84nderung.XLS");
-    EXPECT_TRUE(hostpath::fileExists("exact.txt"));
-    EXPECT_FALSE(hostpath::fileExists("Vorlagen")) << "a folder is not a file";
-    EXPECT_FALSE(hostpath::fileExists("missing.txt"));
-    EXPECT_FALSE(hostpath::fileExists(""));
-    EXPECT_FALSE(hostpath::fileExists("Vorlagen\\"));
-}
-
-TEST(HostPath, ListingCacheAnswersAsTheDiskDoes) {
-    TempFolder folder;
-    folder.write("Vorlagen/Sub/\xC3\x84nderung.XLS", "x");
-    folder.write("exact.txt", "x");
-    const hostpath::ListingCache listings;
-    EXPECT_TRUE(hostpath::fileExists("vorlagen\\SUB\\\xE4nderung.xls"));
-    EXPECT_EQ(*hostpath::resolve("VORLAGEN\\sub\\\xC4NDERUNG.xls"),
-              "Vorlagen/Sub/\xC3\x84nderung.XLS");
-    EXPECT_TRUE(hostpath::fileExists("exact.txt"));
-    EXPECT_TRUE(hostpath::fileExists(folder.path() + "/EXACT.TXT"));
-    EXPECT_FALSE(hostpath::fileExists("Vorlagen")) << "a folder is not a file";
-    EXPECT_FALSE(hostpath::fileExists("missing.txt"));
-    EXPECT_FALSE(hostpath::fileExists("nowhere\\missing.txt"));
-    folder.write("later.txt", "x");
-    EXPECT_FALSE(hostpath::fileExists("later.txt")) << "a folder is read once while it lives";
+// The same look-ups answer alike straight from the disk and through a listing cache.
+TEST(HostPath, FindsFilesWhateverTheirLetterCaseWithAndWithoutTheListingCache) {
+    for (const bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "listing cache" : "disk");
+        TempFolder folder;
+        folder.write("Vorlagen/Sub/\xC3\x84nderung.XLS", "x"); // UTF-8 on disk
+        folder.write("exact.txt", "x");
+        std::optional<hostpath::ListingCache> listings;
+        if (cached) listings.emplace();
+        // cp1252 in the program
+        EXPECT_TRUE(hostpath::fileExists("vorlagen\\SUB\\\xE4nderung.xls"));
+        EXPECT_EQ(*hostpath::resolve("VORLAGEN\\sub\\\xC4NDERUNG.xls"),
+                  "Vorlagen/Sub/\xC3\x84nderung.XLS");
+        EXPECT_TRUE(hostpath::fileExists("exact.txt"));
+        EXPECT_TRUE(hostpath::fileExists(folder.path() + "/EXACT.TXT"));
+        EXPECT_FALSE(hostpath::fileExists("Vorlagen")) << "a folder is not a file";
+        EXPECT_FALSE(hostpath::fileExists("missing.txt"));
+        EXPECT_FALSE(hostpath::fileExists("nowhere\\missing.txt"));
+        EXPECT_FALSE(hostpath::fileExists(""));
+        EXPECT_FALSE(hostpath::fileExists("Vorlagen\\"));
+        folder.write("later.txt", "x");
+        EXPECT_EQ(hostpath::fileExists("later.txt"), !cached)
+            << "the cache reads a folder once while it lives";
+    }
 }
 
 TEST(HostPath, ProgramFolderEndsInASeparator) {
