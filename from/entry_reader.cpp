@@ -1,5 +1,8 @@
-// Retrieving an entry: limits first, then one allocation of exactly its size, filled by libzip.
+// Retrieving an entry: limits first, then one allocation of exactly its size, filled by the
+// one-pass inflater for plain deflated entries and by libzip for every other kind.
 #include "from/entry_reader.h"
+
+#include "from/entry_inflater.h"
 
 #include "from/entry_source.h"
 #include "from/from.h"
@@ -77,9 +80,8 @@ bool fillBlock(zip_file_t* file, unsigned char* out, std::uint64_t size) {
     return zip_fread(file, &extra, 1) == 0;
 }
 
-bool readInto(int fd, const ZipDirectory& dir, const ZipEntry& entry, HGLOBAL block) {
-    std::vector<unsigned char> record(entry.recordLength);
-    if (!readAt(fd, entry.recordOffset, record.data(), record.size())) return false;
+bool readThroughLibzip(int fd, const ZipDirectory& dir, const ZipEntry& entry,
+                       const std::vector<unsigned char>& record, HGLOBAL block) {
     OneEntryView view;
     view.fd = fd;
     // The record's offsets leave out bytes in front of the archive; so does the view.
@@ -107,6 +109,17 @@ bool readInto(int fd, const ZipDirectory& dir, const ZipEntry& entry, HGLOBAL bl
     auto* out = static_cast<unsigned char*>(GlobalLock(block));
     adviseLargePages(out, entry.size);
     const bool ok = fillBlock(file.get(), out, entry.size);
+    GlobalUnlock(block);
+    return ok;
+}
+
+bool readInto(int fd, const ZipDirectory& dir, const ZipEntry& entry, HGLOBAL block) {
+    std::vector<unsigned char> record(entry.recordLength);
+    if (!readAt(fd, entry.recordOffset, record.data(), record.size())) return false;
+    if (!inflatable(entry, record)) return readThroughLibzip(fd, dir, entry, record, block);
+    auto* out = static_cast<unsigned char*>(GlobalLock(block));
+    adviseLargePages(out, entry.size);
+    const bool ok = inflateEntry(fd, entry, record, out);
     GlobalUnlock(block);
     return ok;
 }

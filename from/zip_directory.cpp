@@ -229,12 +229,15 @@ bool overlapsAnother(int fd, const ZipDirectory& dir, const ZipEntry& entry) {
         if (other.localOffset == entry.localOffset) return true;
         next = std::min(next, other.localOffset);
     }
+    const auto dataStart = localDataStart(fd, entry);
+    return !dataStart || *dataStart > next || entry.compressedSize > next - *dataStart;
+}
+
+std::optional<std::uint64_t> localDataStart(int fd, const ZipEntry& entry) {
     unsigned char local[kLocalLength];
     if (!readAt(fd, entry.localOffset, local, sizeof local) || le32(local) != kLocalSignature)
-        return true;
-    const std::uint64_t dataStart =
-        entry.localOffset + kLocalLength + le16(local + 26) + le16(local + 28);
-    return dataStart > next || entry.compressedSize > next - dataStart;
+        return std::nullopt;
+    return entry.localOffset + kLocalLength + le16(local + 26) + le16(local + 28);
 }
 
 std::optional<ZipDirectory> readZipDirectory(int fd, std::uint64_t fileSize) {

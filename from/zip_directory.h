@@ -43,6 +43,10 @@ std::optional<ZipDirectory> readZipDirectory(int fd, std::uint64_t fileSize);
 /// Also true when its local header cannot be read.
 bool overlapsAnother(int fd, const ZipDirectory& dir, const ZipEntry& entry);
 
+/// Where `entry`'s compressed bytes start, after its local header; nullopt when that header
+/// cannot be read or is none.
+std::optional<std::uint64_t> localDataStart(int fd, const ZipEntry& entry);
+
 /// Reads exactly `length` bytes at `offset`; false on a short read or an error.
 bool readAt(int fd, std::uint64_t offset, void* out, std::size_t length);
 

@@ -237,3 +237,45 @@ TEST(FromArchive, EntryTooBigForMemoryGivesNoBlock) {
     EXPECT_EXIT(retrieveWithoutRoom(zip), ::testing::ExitedWithCode(0), "");
     std::filesystem::remove_all(dir);
 }
+
+// A deflated entry is inflated in one pass into a block of its declared size; a declared size
+// or CRC that the stream does not bear out must still give an empty block.
+TEST(FromArchive, DeflatedEntriesMustMatchTheirDeclaredSizeAndCrc) {
+    const std::filesystem::path folder = testing::TempDir() + "from-deflate-lies";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* name;
+        const char* patch; // Python applied to the central record `r` of the one entry
+        int32_t outcome;
+    };
+    const std::vector<Case> cases = {
+        {"honest", "pass", FROM_ENTRY_WHOLE},
+        {"CRC off by one bit", "r[16] ^= 1", FROM_ENTRY_UNREADABLE},
+        {"declared one byte longer", "struct.pack_into('<I', r, 24, n + 1)", FROM_ENTRY_UNREADABLE},
+        {"declared one byte shorter", "struct.pack_into('<I', r, 24, n - 1)",
+         FROM_ENTRY_UNREADABLE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string zip = (folder / "lies.zip").string();
+        const std::string make =
+            "/usr/bin/python3 -c \"import struct, zipfile\n"
+            "text = b''.join(b'line %06d of a long template\\n' % i for i in range(8000))\n"
+            "with zipfile.ZipFile('" +
+            zip +
+            "', 'w', zipfile.ZIP_DEFLATED) as z: z.writestr('lies.txt', text)\n"
+            "d = bytearray(open('" +
+            zip +
+            "', 'rb').read()); at = d.rfind(b'PK\\x01\\x02'); n = len(text)\n"
+            "r = d[at:]\n" +
+            c.patch + "\nd[at:] = r; open('" + zip + "', 'wb').write(d)\"";
+        ASSERT_EQ(std::system(make.c_str()), 0);
+        const int32_t handle = From_OpenFile(zip.c_str());
+        HGLOBAL block = From_RetrieveFile(handle, From_FindFirstFile(handle, "lies.txt"));
+        EXPECT_EQ(From_GetLastError(), c.outcome);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(takeBlock(block), c.outcome == FROM_ENTRY_WHOLE ? bigText() : std::string());
+        From_CloseFile(handle);
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,53 @@
+// The size of an entry is known before it is inflated, so the whole compressed stream is read
+// at once and inflated straight into the block, with no window copies and no buffer refills.
+#include "from/entry_inflater.h"
+
+#include <libdeflate.h>
+#include <memory>
+
+namespace from {
+namespace {
+
+constexpr std::uint16_t kDeflated = 8;
+constexpr std::uint16_t kEncryptedFlag = 0x0001;
+constexpr std::size_t kFlagsAt = 8;
+constexpr std::size_t kCrcAt = 16;
+// Deflate never needs more than 5 bytes a 64 KiB stored block beyond the data; a stream much
+// longer than that is padded or damaged and is left to the streaming reader, which does not
+// read it into memory whole.
+constexpr std::uint64_t kSlackBytes = 4096;
+
+std::uint32_t le32At(const std::vector<unsigned char>& record, std::size_t at) {
+    return static_cast<std::uint32_t>(record[at] | record[at + 1] << 8 | record[at + 2] << 16) |
+           static_cast<std::uint32_t>(record[at + 3]) << 24;
+}
+
+struct FreeDecompressor {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+} // namespace
+
+bool inflatable(const ZipEntry& entry, const std::vector<unsigned char>& record) {
+    if (entry.method != kDeflated || entry.size == 0 || record.size() <= kCrcAt + 4) return false;
+    if ((record[kFlagsAt] & kEncryptedFlag) != 0) return false;
+    return entry.compressedSize <= entry.size + entry.size / 8 + kSlackBytes;
+}
+
+bool inflateEntry(int fd, const ZipEntry& entry, const std::vector<unsigned char>& record,
+                  unsigned char* out) {
+    const auto dataStart = localDataStart(fd, entry);
+    if (!dataStart) return false;
+    std::vector<unsigned char> compressed(entry.compressedSize);
+    if (!readAt(fd, *dataStart, compressed.data(), compressed.size())) return false;
+    const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater(
+        libdeflate_alloc_decompressor());
+    if (!inflater) return false;
+    // Without a place for the actual length, anything but exactly entry.size bytes fails.
+    if (libdeflate_deflate_decompress(inflater.get(), compressed.data(), compressed.size(), out,
+                                      entry.size, nullptr) != LIBDEFLATE_SUCCESS)
+        return false;
+    return libdeflate_crc32(0, out, entry.size) == le32At(record, kCrcAt);
+}
+
+} // namespace from
