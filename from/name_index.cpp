@@ -64,9 +64,7 @@ struct Match {
     }
 };
 
-} // namespace
-
-std::size_t NameIndex::FoldedHash::operator()(std::string_view key) const {
+std::size_t foldedHash(std::string_view key) {
     // FNV-1a over the folded bytes.
     std::size_t hash = 14695981039346656037ull;
     for (const char c : key)
@@ -74,22 +72,38 @@ std::size_t NameIndex::FoldedHash::operator()(std::string_view key) const {
     return hash;
 }
 
-bool NameIndex::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+bool foldedEqual(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (foldedKeyByte(a[i]) != foldedKeyByte(b[i])) return false;
     return true;
 }
 
-NameIndex::NameIndex(const ZipDirectory& dir)
-    : m_dir(dir), m_nextSameFileName(dir.entries.size(), -1) {
-    m_firstByFileName.reserve(dir.entries.size());
-    for (std::size_t i = dir.entries.size(); i-- > 0;) {
-        const auto name = lastComponent(dir.key(dir.entries[i]));
-        auto [it, added] = m_firstByFileName.try_emplace(name, static_cast<std::int32_t>(i));
-        if (!added) {
-            m_nextSameFileName[i] = it->second;
-            it->second = static_cast<std::int32_t>(i);
+} // namespace
+
+NameIndex::NameIndex(const ZipDirectory& dir) : m_dir(dir) {}
+
+std::string_view NameIndex::fileNameOf(std::int32_t entry) const {
+    return lastComponent(m_dir.key(m_dir.entries[static_cast<std::size_t>(entry)]));
+}
+
+void NameIndex::build() const {
+    const std::size_t count = m_dir.entries.size();
+    std::size_t slots = 16;
+    while (slots < 2 * count)
+        slots *= 2;
+    m_firstByFileName.assign(slots, -1);
+    m_nextSameFileName.assign(count, -1);
+    // Backwards, so that each group ends up in the order of the directory.
+    for (std::size_t i = count; i-- > 0;) {
+        const auto name = fileNameOf(static_cast<std::int32_t>(i));
+        for (std::size_t slot = foldedHash(name) & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
+            std::int32_t& first = m_firstByFileName[slot];
+            if (first < 0 || foldedEqual(fileNameOf(first), name)) {
+                m_nextSameFileName[i] = first;
+                first = static_cast<std::int32_t>(i);
+                break;
+            }
         }
     }
 }
@@ -97,22 +111,40 @@ NameIndex::NameIndex(const ZipDirectory& dir)
 std::int32_t NameIndex::find(std::string_view lookup) const {
     const std::string key = lookupKey(lookup);
     const auto fileName = lastComponent(key);
-    const auto group = m_firstByFileName.find(fileName);
-    if (group == m_firstByFileName.end()) return -1;
     Match best;
     bool bestWhole = false;
-    for (std::int32_t i = group->second; i >= 0; i = m_nextSameFileName[i]) {
+    // Weighs one entry of the lookup's file name; true when it is the exact match.
+    const auto weigh = [&](std::int32_t i) {
         const auto stored = m_dir.key(m_dir.entries[static_cast<std::size_t>(i)]);
-        if (stored == key) return i;
-        const bool whole = FoldedEqual{}(stored, key);
+        if (stored == key) return true;
+        const bool whole = foldedEqual(stored, key);
         const Shared shared = sharedTrailingComponents(stored, key);
-        if (!whole && (fileName.empty() || shared.components == 0)) continue;
+        if (!whole && (fileName.empty() || shared.components == 0)) return false;
         const Match match{i, shared.components, depth(stored), shared.exactCase};
         if (best.index < 0 || best.beatenBy(match, bestWhole, whole)) {
             best = match;
             bestWhole = whole;
         }
+        return false;
+    };
+    if (!m_lookedUp.exchange(true)) {
+        const auto count = static_cast<std::int32_t>(m_dir.entries.size());
+        for (std::int32_t i = 0; i < count; ++i)
+            if (foldedEqual(fileNameOf(i), fileName) && weigh(i)) return i;
+        return best.index;
     }
+    std::call_once(m_built, [this] { build(); });
+    const std::size_t mask = m_firstByFileName.size() - 1;
+    std::int32_t group = -1;
+    for (std::size_t slot = foldedHash(fileName) & mask; m_firstByFileName[slot] >= 0;
+         slot = (slot + 1) & mask) {
+        if (foldedEqual(fileNameOf(m_firstByFileName[slot]), fileName)) {
+            group = m_firstByFileName[slot];
+            break;
+        }
+    }
+    for (std::int32_t i = group; i >= 0; i = m_nextSameFileName[static_cast<std::size_t>(i)])
+        if (weigh(i)) return i;
     return best.index;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/codepage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace from {
@@ -74,7 +75,14 @@ std::string storedNameKey(std::string_view raw, bool utf8) {
 }
 
 void appendStoredNameKey(std::string& key, std::string_view raw, bool utf8) {
-    for (std::size_t pos = 0; pos < raw.size();) {
+    // Most names are ASCII throughout: copied in one piece, only "\" turned into "/".
+    std::size_t ascii = 0;
+    while (ascii < raw.size() && static_cast<unsigned char>(raw[ascii]) < 0x80)
+        ++ascii;
+    const std::size_t start = key.size();
+    key.append(raw.substr(0, ascii));
+    std::replace(key.begin() + static_cast<std::ptrdiff_t>(start), key.end(), '\\', '/');
+    for (std::size_t pos = ascii; pos < raw.size();) {
         const auto byte = static_cast<unsigned char>(raw[pos]);
         if (byte < 0x80) {
             key += keyByte(byte);

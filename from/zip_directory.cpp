@@ -1,5 +1,5 @@
 // Scans the central directory without decompressing anything, so opening a large archive is
-// one read and one pass (libzip's own open converts every entry's time, which costs far more).
+// one pass over it (libzip's own open converts every entry's time, which costs far more).
 #include "from/zip_directory.h"
 
 #include "from/name_key.h"
@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <memory>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -30,6 +28,8 @@ constexpr std::size_t kEndSearchLength = kEndLength + 0xFFFF;
 // A directory this large (several million entries) is damage, not a template collection; it
 // is also read into memory whole.
 constexpr std::uint64_t kMaxDirectoryBytes = 512ull << 20;
+// Holds the longest record there can be (46 bytes and three fields of up to 65535).
+constexpr std::size_t kDirectoryPiece = 1u << 20;
 constexpr std::uint16_t kUtf8Flag = 0x0800;
 constexpr std::uint16_t kZip64Extra = 0x0001;
 constexpr std::uint16_t kUnicodePathExtra = 0x7075;
@@ -50,31 +50,6 @@ struct DirectoryPlace {
     std::uint64_t entries = 0; ///< as the end record says; only a hint for reserving
     std::uint64_t prefix = 0;  ///< bytes in front of the archive, which its offsets leave out
 };
-
-struct Unmap {
-    std::size_t length;
-    void operator()(void* p) const { munmap(p, length); }
-};
-
-// The directory mapped rather than read: no copy, and no fresh memory to fault in.
-struct MappedDirectory {
-    std::unique_ptr<void, Unmap> mapping{nullptr, Unmap{0}};
-    const unsigned char* data = nullptr;
-    std::size_t size = 0;
-};
-
-bool mapDirectory(int fd, const DirectoryPlace& place, MappedDirectory& out) {
-    if (place.size == 0) return true;
-    const auto page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-    const std::uint64_t start = place.offset / page * page;
-    const std::size_t length = place.offset - start + place.size;
-    void* p = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, static_cast<off_t>(start));
-    if (p == MAP_FAILED) return false;
-    out.mapping = std::unique_ptr<void, Unmap>(p, Unmap{length});
-    out.data = static_cast<const unsigned char*>(p) + (place.offset - start);
-    out.size = place.size;
-    return true;
-}
 
 bool hasSignature(int fd, std::uint64_t offset, std::uint32_t signature) {
     unsigned char sig[4];
@@ -173,15 +148,20 @@ ExtraFields readExtras(ZipEntry& entry, std::uint64_t& localOffset, const unsign
     return extras;
 }
 
-bool parseDirectory(const unsigned char* cd, std::size_t cdSize, ZipDirectory& dir) {
-    for (std::size_t pos = 0; pos < cdSize;) {
-        const unsigned char* p = cd + pos;
-        if (cdSize - pos < kCentralLength || le32(p) != kCentralSignature) return false;
+// Parses the whole records in `piece`, which starts `at` bytes into the directory; `last` when
+// the piece reaches the directory's end. How many bytes it parsed, nullopt on damage.
+std::optional<std::size_t> parseRecords(const unsigned char* piece, std::size_t length,
+                                        std::uint64_t at, bool last, ZipDirectory& dir) {
+    std::size_t pos = 0;
+    while (pos < length) {
+        const unsigned char* p = piece + pos;
+        if (length - pos < kCentralLength) break;
+        if (le32(p) != kCentralSignature) return std::nullopt;
         const std::size_t nameLength = le16(p + 28), extraLength = le16(p + 30);
         const std::size_t recordLength = kCentralLength + nameLength + extraLength + le16(p + 32);
-        if (recordLength > cdSize - pos) return false;
+        if (recordLength > length - pos) break;
         ZipEntry entry;
-        entry.recordOffset = dir.directoryOffset + pos;
+        entry.recordOffset = dir.directoryOffset + at + pos;
         entry.recordLength = static_cast<std::uint32_t>(recordLength);
         entry.method = le16(p + 10);
         entry.compressedSize = le32(p + 20);
@@ -191,7 +171,7 @@ bool parseDirectory(const unsigned char* cd, std::size_t cdSize, ZipDirectory& d
                                        nameLength);
         const ExtraFields extras =
             readExtras(entry, localOffset, p + kCentralLength + nameLength, extraLength, rawName);
-        if (localOffset >= dir.directoryOffset - dir.prefix) return false;
+        if (localOffset >= dir.directoryOffset - dir.prefix) return std::nullopt;
         entry.localOffset = localOffset + dir.prefix;
         const bool utf8 =
             (le16(p + 8) & kUtf8Flag) || !extras.unicodeName.empty() || looksLikeUtf8(rawName);
@@ -201,6 +181,28 @@ bool parseDirectory(const unsigned char* cd, std::size_t cdSize, ZipDirectory& d
         entry.keyLength = static_cast<std::uint32_t>(dir.keys.size() - entry.keyOffset);
         dir.entries.push_back(entry);
         pos += recordLength;
+    }
+    if (last && pos != length) return std::nullopt;
+    return pos;
+}
+
+// Reads the directory a piece at a time rather than whole: its bytes are needed only once,
+// and a directory of a million entries is larger than everything kept from it.
+bool readDirectory(int fd, const DirectoryPlace& place, ZipDirectory& dir) {
+    std::vector<unsigned char> buffer(std::min<std::uint64_t>(place.size, kDirectoryPiece));
+    std::uint64_t done = 0;
+    std::size_t filled = 0;
+    while (done < place.size) {
+        const std::size_t more =
+            std::min<std::uint64_t>(buffer.size() - filled, place.size - done - filled);
+        if (!readAt(fd, place.offset + done + filled, buffer.data() + filled, more)) return false;
+        filled += more;
+        const bool last = done + filled == place.size;
+        const auto parsed = parseRecords(buffer.data(), filled, done, last, dir);
+        if (!parsed || (*parsed == 0 && !last)) return false;
+        std::memmove(buffer.data(), buffer.data() + *parsed, filled - *parsed);
+        filled -= *parsed;
+        done += *parsed;
     }
     return true;
 }
@@ -243,16 +245,15 @@ std::optional<std::uint64_t> localDataStart(int fd, const ZipEntry& entry) {
 std::optional<ZipDirectory> readZipDirectory(int fd, std::uint64_t fileSize) {
     const auto place = findDirectory(fd, fileSize);
     if (!place || place->size > kMaxDirectoryBytes) return std::nullopt;
-    MappedDirectory cd;
-    if (!mapDirectory(fd, *place, cd)) return std::nullopt;
     ZipDirectory dir;
     dir.directoryOffset = place->offset;
     dir.prefix = place->prefix;
     // Records are at least 46 bytes long, which bounds a count that may be damaged.
-    const std::uint64_t entries = std::min<std::uint64_t>(place->entries, cd.size / kCentralLength);
+    const std::uint64_t entries =
+        std::min<std::uint64_t>(place->entries, place->size / kCentralLength);
     dir.entries.reserve(entries);
-    dir.keys.reserve(cd.size - entries * kCentralLength);
-    if (!parseDirectory(cd.data, cd.size, dir)) return std::nullopt;
+    dir.keys.reserve(place->size - entries * kCentralLength);
+    if (!readDirectory(fd, *place, dir)) return std::nullopt;
     return dir;
 }
 

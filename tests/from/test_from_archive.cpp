@@ -91,9 +91,23 @@ TEST(FromArchive, FindsEntriesByTheLookupRuleInEveryTool) {
     };
     // glued*: behind 4 KiB of other bytes, offsets as written before (cat) and adjusted (zip -A).
     for (const char* archive : {"zip_deflate.zip", "zip_stored.zip", "bsdtar.zip", "py_zip64.zip",
-                                "glued.zip", "glued_adjusted.zip", "glued_zip64.zip"})
+                                "glued.zip", "glued_adjusted.zip", "glued_zip64.zip"}) {
         for (const auto& c : cases)
             EXPECT_EQ(lookUp(kZipDir + archive, c.lookup), c.content) << archive << ": " << c.name;
+        // The first lookup of an opened archive walks its entries; later ones use the index
+        // built on the second, and must find the same.
+        const int32_t handle = From_OpenFile((kZipDir + archive).c_str());
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto& c : cases) {
+                const int32_t index = From_FindFirstFile(handle, c.lookup.c_str());
+                const auto found = index < 0
+                                       ? std::nullopt
+                                       : std::optional(takeBlock(From_RetrieveFile(handle, index)));
+                EXPECT_EQ(found, c.content) << archive << ", one handle: " << c.name;
+            }
+        }
+        From_CloseFile(handle);
+    }
 }
 
 TEST(FromArchive, ReadsEveryMethodAndNameEncoding) {
@@ -123,6 +137,14 @@ TEST(FromArchive, ExactLetterCaseWinsAmongEqualMatches) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(lookUp(kZipDir + "case_twins.zip", c.lookup), c.content) << c.name;
+    const int32_t handle = From_OpenFile((kZipDir + "case_twins.zip").c_str());
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& c : cases)
+            EXPECT_EQ(
+                takeBlock(From_RetrieveFile(handle, From_FindFirstFile(handle, c.lookup.c_str()))),
+                c.content)
+                << "one handle: " << c.name;
+    From_CloseFile(handle);
 }
 
 TEST(FromArchive, RefusesDamagedAndOversizedEntries) {
