@@ -6,8 +6,10 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <QByteArrayView>
-#include <QCryptographicHash>
+#include <QByteArray>
+#include <cerrno>
+#include <memory>
+#include <openssl/evp.h>
 #include <vector>
 
 #include "platform/file_reading.h"
@@ -25,16 +27,43 @@ QByteArray describe(const struct stat& st, const QByteArray& checksum) {
            QByteArray::number(static_cast<qint64>(st.st_mtim.tv_nsec)) + ' ' + checksum.toHex();
 }
 
+struct FreeDigest {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
+// SHA-256 through libcrypto, which uses the processor's own SHA instructions where it has
+// them: a copy is as large as its template, and it is checksummed as it is written.
+class Sha256 {
+public:
+    Sha256() : m_context(EVP_MD_CTX_new()) {
+        m_ok = m_context && EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) == 1;
+    }
+    void add(const void* data, std::size_t length) {
+        m_ok = m_ok && EVP_DigestUpdate(m_context.get(), data, length) == 1;
+    }
+    /// The digest; empty when libcrypto failed, which no record matches.
+    QByteArray result() {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!m_ok || EVP_DigestFinal_ex(m_context.get(), digest, &length) != 1) return {};
+        return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length));
+    }
+
+private:
+    std::unique_ptr<EVP_MD_CTX, FreeDigest> m_context;
+    bool m_ok = false;
+};
+
 // The checksum of the rest of the file open as `fd`, read up to `size` bytes; empty on failure.
 QByteArray checksumOf(int fd, std::uint64_t size) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     std::vector<char> piece(256u << 10);
     for (std::uint64_t done = 0; done < size;) {
         const auto got =
             ::read(fd, piece.data(), std::min<std::uint64_t>(piece.size(), size - done));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return {};
-        hash.addData(QByteArrayView(piece.data(), got));
+        hash.add(piece.data(), static_cast<std::size_t>(got));
         done += static_cast<std::uint64_t>(got);
     }
     return hash.result();
@@ -45,9 +74,10 @@ QByteArray checksumOf(int fd, std::uint64_t size) {
 void record(int fd, std::span<const unsigned char> bytes) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return;
-    const QByteArray checksum =
-        QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                                 QCryptographicHash::Sha256);
+    Sha256 hash;
+    hash.add(bytes.data(), bytes.size());
+    const QByteArray checksum = hash.result();
+    if (checksum.isEmpty()) return;
     const QByteArray value = describe(st, checksum);
     // Best effort: without the record, an earlier copy is compared byte for byte as before.
     (void)::fsetxattr(fd, kAttribute, value.constData(), static_cast<std::size_t>(value.size()), 0);

@@ -71,7 +71,9 @@ int keepChangedCopy(const std::string& hostPath, std::span<const unsigned char> 
     struct stat st {};
     if (::lstat(hostPath.c_str(), &st) != 0) return 0;
     // A link, FIFO or device is moved aside unopened: opening a FIFO would wait for a writer.
-    if (S_ISREG(st.st_mode) && (copyrecord::unchanged(hostPath) || holdsBytes(hostPath, bytes)))
+    // The bytes first: a template opened again finds its own bytes there, and comparing them
+    // costs less than checksumming them for the record.
+    if (S_ISREG(st.st_mode) && (holdsBytes(hostPath, bytes) || copyrecord::unchanged(hostPath)))
         return 0;
     return moveAside(hostPath);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string_view>
+#include <utility>
 
 namespace filereplace {
 namespace {
@@ -93,6 +94,8 @@ int ReplacementFile::create() {
         return ::stat(m_target.c_str(), &st) == 0 ? EISDIR : errno;
     }
     if (const int error = replaceable(m_target)) return error;
+    struct stat st {};
+    m_replacing = ::lstat(m_target.c_str(), &st) == 0;
     std::mt19937_64 random{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = folder + temporaryName(random);
@@ -118,18 +121,29 @@ int ReplacementFile::write(std::span<const unsigned char> bytes) {
         if (written == 0) return EIO;
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
-    // Errors held back by the file system (quota, a network share) show only here. The file
-    // stays open, and so locked, until it has its place.
-    if (::fdatasync(m_fd) != 0 && errno != EINVAL) return errno;
+    // A file that is to be replaced must not be replaced by bytes that are not yet on disk:
+    // after a crash it would be gone and its replacement empty. This also brings out the
+    // errors a file system holds back (quota, a network share). The file stays open, and so
+    // locked, until it has its place.
+    if (m_replacing && ::fdatasync(m_fd) != 0 && errno != EINVAL) return errno;
     return 0;
 }
 
 int ReplacementFile::commit() {
     if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) return errno;
     m_temporary.clear();
-    // Every byte was accepted by fdatasync; closing can no longer lose any.
-    closeFile();
-    return 0;
+    if (m_replacing) {
+        // Every byte was accepted by fdatasync; closing can no longer lose any.
+        closeFile();
+        return 0;
+    }
+    // Nothing was replaced, so nothing waited for the disk; a network share reports the
+    // errors it held back on closing, and a copy that was not written whole is taken away.
+    const int fd = std::exchange(m_fd, -1);
+    if (::close(fd) == 0) return 0;
+    const int error = errno;
+    ::unlink(m_target.c_str());
+    return error;
 }
 
 void removeStaleTemporaries(const std::string& hostFolder) {

@@ -20,8 +20,8 @@ public:
     /// Checks that the target can be replaced (it is no folder and no read-only file) and
     /// creates the temporary file. 0, or the errno value that says why not.
     int create();
-    /// Writes all of `bytes` to the temporary file until the system has accepted every byte.
-    /// 0, or the errno value of the failure.
+    /// Writes all of `bytes` to the temporary file; when it is to replace a file, until they
+    /// are on disk. 0, or the errno value of the failure.
     int write(std::span<const unsigned char> bytes);
     /// The temporary file, open for writing until commit().
     int descriptor() const { return m_fd; }
@@ -34,6 +34,7 @@ private:
     std::string m_target;
     std::string m_temporary;
     int m_fd = -1;
+    bool m_replacing = false; ///< the target existed when the file was created
 };
 
 /// Removes from the host folder `hostFolder` the temporary files that a ReplacementFile left
