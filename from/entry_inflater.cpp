@@ -4,6 +4,7 @@
 
 #include <libdeflate.h>
 #include <memory>
+#include <new>
 
 namespace from {
 namespace {
@@ -34,20 +35,22 @@ bool inflatable(const ZipEntry& entry, const std::vector<unsigned char>& record)
     return entry.compressedSize <= entry.size + entry.size / 8 + kSlackBytes;
 }
 
-bool inflateEntry(int fd, const ZipEntry& entry, const std::vector<unsigned char>& record,
-                  unsigned char* out) {
+Inflated inflateEntry(int fd, const ZipEntry& entry, const std::vector<unsigned char>& record,
+                      unsigned char* out) {
     const auto dataStart = localDataStart(fd, entry);
-    if (!dataStart) return false;
-    std::vector<unsigned char> compressed(entry.compressedSize);
-    if (!readAt(fd, *dataStart, compressed.data(), compressed.size())) return false;
+    if (!dataStart) return Inflated::damaged;
+    const std::unique_ptr<unsigned char[]> compressed(
+        new (std::nothrow) unsigned char[entry.compressedSize]);
     const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater(
         libdeflate_alloc_decompressor());
-    if (!inflater) return false;
+    if (!compressed || !inflater) return Inflated::noRoom;
+    if (!readAt(fd, *dataStart, compressed.get(), entry.compressedSize)) return Inflated::damaged;
     // Without a place for the actual length, anything but exactly entry.size bytes fails.
-    if (libdeflate_deflate_decompress(inflater.get(), compressed.data(), compressed.size(), out,
+    if (libdeflate_deflate_decompress(inflater.get(), compressed.get(), entry.compressedSize, out,
                                       entry.size, nullptr) != LIBDEFLATE_SUCCESS)
-        return false;
-    return libdeflate_crc32(0, out, entry.size) == le32At(record, kCrcAt);
+        return Inflated::damaged;
+    return libdeflate_crc32(0, out, entry.size) == le32At(record, kCrcAt) ? Inflated::whole
+                                                                          : Inflated::damaged;
 }
 
 } // namespace from

@@ -12,9 +12,14 @@ namespace from {
 /// deflated, not encrypted, not empty, and not padded beyond what deflate ever needs.
 bool inflatable(const ZipEntry& entry, const std::vector<unsigned char>& record);
 
-/// Inflates `entry` of the archive open as `fd` into `out`, exactly `entry.size` bytes; true
-/// only when the stream fills `out` exactly and its CRC-32 matches the one in `record`.
-bool inflateEntry(int fd, const ZipEntry& entry, const std::vector<unsigned char>& record,
-                  unsigned char* out);
+enum class Inflated {
+    whole,   ///< the stream filled `out` exactly and its CRC-32 matches the record's
+    damaged, ///< anything else that was read
+    noRoom,  ///< the compressed stream could not be held in memory; nothing was read
+};
+
+/// Inflates `entry` of the archive open as `fd` into `out`, exactly `entry.size` bytes.
+Inflated inflateEntry(int fd, const ZipEntry& entry, const std::vector<unsigned char>& record,
+                      unsigned char* out);
 
 } // namespace from

@@ -119,9 +119,11 @@ bool readInto(int fd, const ZipDirectory& dir, const ZipEntry& entry, HGLOBAL bl
     if (!inflatable(entry, record)) return readThroughLibzip(fd, dir, entry, record, block);
     auto* out = static_cast<unsigned char*>(GlobalLock(block));
     adviseLargePages(out, entry.size);
-    const bool ok = inflateEntry(fd, entry, record, out);
+    const Inflated inflated = inflateEntry(fd, entry, record, out);
     GlobalUnlock(block);
-    return ok;
+    // Without room for the whole compressed stream, libzip inflates it a piece at a time.
+    if (inflated == Inflated::noRoom) return readThroughLibzip(fd, dir, entry, record, block);
+    return inflated == Inflated::whole;
 }
 
 } // namespace
