@@ -4,6 +4,8 @@
 # pkg-config.
 set -euo pipefail
 build=$1
+# The sanitizers the build was made with (comma-separated), if any.
+sanitize=${2:-}
 prefix=$(mktemp -d /tmp/start-install-XXXXXX)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -34,6 +36,7 @@ int main(void) { return From_CloseFile(From_OpenFile("no such archive")) == 0 ? 
 C
 export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
 # shellcheck disable=SC2046
-cc -std=c11 -Wall -Werror "$prefix/use_from.c" -o "$prefix/use_from" $(pkg-config --cflags --libs from)
+cc -std=c11 -Wall -Werror ${sanitize:+-fsanitize=$sanitize} "$prefix/use_from.c" -o "$prefix/use_from" \
+  $(pkg-config --cflags --libs from)
 LD_LIBRARY_PATH="$prefix/$libdir" "$prefix/use_from"
 echo "installed and valid in a temporary prefix"
