@@ -56,8 +56,13 @@ def main():
 
         session.click(*HINWEISE)
         session.wait_screen(tips_shown, "the tips panel")
-        # Disabled now: the pointer passes over it to the background, and shows the arrow.
+        # Disabled now: the pointer passes over it to the background, and shows the arrow. The
+        # arrow is read again over the bare background here: a busy machine may still have been
+        # showing another shape when it was first read.
         pointer_at(session, UEBERSICHT, False, arrow, "the hand over the enabled Übersicht")
+        hand = cursor_shape(session.display)
+        pointer_at(session, PLAIN_BACKGROUND, False, hand, "the arrow over the background")
+        arrow = cursor_shape(session.display)
         pointer_at(session, HINWEISE, True, arrow, "the arrow over the disabled Hinweise")
         session.click(*HINWEISE)  # passed over to the background: the tips stay
 
