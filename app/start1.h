@@ -53,6 +53,8 @@ private:
     void connectHandlers();
     void FormCreate();
     void centreOnPrimaryScreen();
+    /// Tells screen readers whether the preview shows the selected template.
+    void describePreview();
 
     void fullExpand() override;
     void doubleClickOff() override;
