@@ -1,13 +1,16 @@
 // The start window's controls and its start-up sequence.
 #include "app/start1.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <utility>
 
 #include "app/accessible_hot_spot.h"
@@ -166,6 +169,42 @@ void TFormAuswahl::setVisible(bool visible) {
     QWidget::setVisible(visible);
     // Shown, the window takes the keyboard, so the catalogue answers the arrow keys at once.
     if (visible) activateWindow();
+}
+
+// The window has no title bar: a drag on the bare background moves it through the window
+// manager, which works on Wayland too. A click there stays a click that does nothing.
+void TFormAuswahl::mousePressEvent(QMouseEvent* event) {
+    m_dragFrom.reset();
+    if (event->button() == Qt::LeftButton && onBareBackground(event->position().toPoint()))
+        m_dragFrom = event->position().toPoint();
+    QWidget::mousePressEvent(event);
+}
+
+void TFormAuswahl::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragFrom && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - *m_dragFrom).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        m_dragFrom.reset();
+        if (QWindow* window = windowHandle()) window->startSystemMove();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void TFormAuswahl::mouseReleaseEvent(QMouseEvent* event) {
+    m_dragFrom.reset();
+    QWidget::mouseReleaseEvent(event);
+}
+
+bool TFormAuswahl::onBareBackground(QPoint at) const {
+    // Disabled hot spots and the title let the mouse through, yet are no place to drag from.
+    for (const QWidget* control :
+         {static_cast<const QWidget*>(Labeltitel), static_cast<const QWidget*>(Label1),
+          static_cast<const QWidget*>(HotSpotHinweise),
+          static_cast<const QWidget*>(HotSpotUebersicht), static_cast<const QWidget*>(Label4)})
+        if (control->geometry().contains(at)) return false;
+    const QWidget* under = childAt(at);
+    return under == nullptr || under == Hintergrund || under == ImageVorschau;
 }
 
 void TFormAuswahl::centreOnPrimaryScreen() {
