@@ -1,4 +1,6 @@
-// An invisible click area over a button painted into the background.
+// A click area over a button painted into the background: invisible but for a light overlay
+// under the pointer or while pressed, a dimmed face while disabled and a ring with the
+// keyboard focus; for screen readers a button with the painted caption.
 #pragma once
 
 #include <QWidget>
@@ -6,17 +8,24 @@
 class HotSpot final : public QWidget {
     Q_OBJECT
 public:
-    explicit HotSpot(QWidget* parent);
+    /// `caption` is the text painted on the button beneath, the name screen readers read.
+    HotSpot(QWidget* parent, const QString& caption);
+    /// Acts as a click does, when enabled: what keys and screen readers call.
+    void press();
 
 signals:
-    /// The left button was pressed and released over the hot spot.
+    /// The left button was pressed and released over the hot spot, or Space or Return was
+    /// pressed while it had the keyboard focus, or a screen reader pressed it.
     void clicked();
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;

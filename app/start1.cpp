@@ -1,13 +1,19 @@
 // The start window's controls and its start-up sequence.
 #include "app/start1.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <utility>
 
+#include "app/accessible_hot_spot.h"
 #include "app/hot_spot.h"
 #include "app/title_label.h"
 #include "platform/host_path.h"
@@ -35,8 +41,8 @@ QFont pixelFont(const char* family, int pixels, bool bold = false) {
     return font;
 }
 
-HotSpot* hotSpot(QWidget* parent, int top) {
-    auto* spot = new HotSpot(parent);
+HotSpot* hotSpot(QWidget* parent, int top, const char* caption) {
+    auto* spot = new HotSpot(parent, QString::fromUtf8(caption));
     spot->setGeometry(640, top, 109, 33);
     return spot;
 }
@@ -45,6 +51,7 @@ HotSpot* hotSpot(QWidget* parent, int top) {
 
 TFormAuswahl::TFormAuswahl(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    installAccessibleHotSpots();
     setWindowTitle(QStringLiteral("Start"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     setFont(pixelFont("MS Sans Serif", 11));
@@ -75,13 +82,15 @@ void TFormAuswahl::createControls() {
     white.setColor(QPalette::WindowText, Qt::white);
     Labeltitel->setPalette(white);
 
-    Label1 = hotSpot(this, 68);
-    HotSpotHinweise = hotSpot(this, 108);
-    HotSpotUebersicht = hotSpot(this, 152);
-    Label4 = hotSpot(this, 188);
+    Label1 = hotSpot(this, 68, "Vorlage öffnen");
+    HotSpotHinweise = hotSpot(this, 108, "Hinweise");
+    HotSpotUebersicht = hotSpot(this, 152, "Übersicht");
+    Label4 = hotSpot(this, 188, "Beenden");
 
     ImageVorschau = new QLabel(this);
     ImageVorschau->setGeometry(540, 416, 105, 105);
+    ImageVorschau->setAccessibleName(QStringLiteral("Vorschau"));
+    describePreview();
 
     Tipps = new QFrame(this);
     Tipps->setGeometry(146, 77, 319, 389);
@@ -101,18 +110,29 @@ void TFormAuswahl::createControls() {
     Tips->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Tips->setPlainText(QStringLiteral("Tips"));
     border->addWidget(Tips);
+    Tips->setAccessibleName(QStringLiteral("Hinweise"));
 
     TreeView = new CatalogueTreeView(this);
     TreeView->setGeometry(52, 132, 393, 421);
     TreeView->setFont(pixelFont("Arial", 11));
     TreeView->setIndentation(19);
+    TreeView->setAccessibleName(QStringLiteral("Vorlagen"));
 
-    setTabOrder(Tips, TreeView);
+    // The hot spots follow the tree; Qt passes over a disabled one.
+    QWidget* previous = Tips;
+    for (QWidget* next : {static_cast<QWidget*>(TreeView), static_cast<QWidget*>(Label1),
+                          static_cast<QWidget*>(HotSpotHinweise),
+                          static_cast<QWidget*>(HotSpotUebersicht), static_cast<QWidget*>(Label4)})
+        setTabOrder(std::exchange(previous, next), next);
+    // Without a window manager nobody else hears Alt+F4; with one, it closes the window first.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, &TFormAuswahl::close);
 }
 
 void TFormAuswahl::connectHandlers() {
-    connect(Label1, &HotSpot::clicked, this,
-            [this] { runGuarded([this] { TreeViewDblClick(); }); });
+    const auto open = [this] { runGuarded([this] { TreeViewDblClick(); }); };
+    connect(Label1, &HotSpot::clicked, this, open);
+    connect(TreeView, &CatalogueTreeView::openRequested, this, open);
     connect(HotSpotHinweise, &HotSpot::clicked, this, &TFormAuswahl::ImageTippsClick);
     connect(HotSpotUebersicht, &HotSpot::clicked, this, &TFormAuswahl::ImageUebersichtClick);
     connect(Label4, &HotSpot::clicked, this, &TFormAuswahl::ImageBeendenClick);
@@ -151,6 +171,42 @@ void TFormAuswahl::setVisible(bool visible) {
     if (visible) activateWindow();
 }
 
+// The window has no title bar: a drag on the bare background moves it through the window
+// manager, which works on Wayland too. A click there stays a click that does nothing.
+void TFormAuswahl::mousePressEvent(QMouseEvent* event) {
+    m_dragFrom.reset();
+    if (event->button() == Qt::LeftButton && onBareBackground(event->position().toPoint()))
+        m_dragFrom = event->position().toPoint();
+    QWidget::mousePressEvent(event);
+}
+
+void TFormAuswahl::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragFrom && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - *m_dragFrom).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        m_dragFrom.reset();
+        if (QWindow* window = windowHandle()) window->startSystemMove();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void TFormAuswahl::mouseReleaseEvent(QMouseEvent* event) {
+    m_dragFrom.reset();
+    QWidget::mouseReleaseEvent(event);
+}
+
+bool TFormAuswahl::onBareBackground(QPoint at) const {
+    // Disabled hot spots and the title let the mouse through, yet are no place to drag from.
+    for (const QWidget* control :
+         {static_cast<const QWidget*>(Labeltitel), static_cast<const QWidget*>(Label1),
+          static_cast<const QWidget*>(HotSpotHinweise),
+          static_cast<const QWidget*>(HotSpotUebersicht), static_cast<const QWidget*>(Label4)})
+        if (control->geometry().contains(at)) return false;
+    const QWidget* under = childAt(at);
+    return under == nullptr || under == Hintergrund || under == ImageVorschau;
+}
+
 void TFormAuswahl::centreOnPrimaryScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -160,7 +216,10 @@ void TFormAuswahl::centreOnPrimaryScreen() {
 }
 
 void TFormAuswahl::ImageTippsClick() {
+    const bool treeHadFocus = TreeView->hasFocus();
     Tipps->show();
+    // The tree gives its focus to the tips it makes way for, not to the next hot spot.
+    if (treeHadFocus) Tips->setFocus();
     TreeView->hide();
     HotSpotUebersicht->setEnabled(true);
     HotSpotHinweise->setEnabled(false);
@@ -190,6 +249,14 @@ std::optional<std::string_view> TFormAuswahl::selectedEntryText() const {
 
 void TFormAuswahl::TreeViewClick() {
     ShowTemplatePreview(selectedEntryText(), *ImageVorschau);
+    describePreview();
+}
+
+void TFormAuswahl::describePreview() {
+    const bool shown = !ImageVorschau->isHidden() && !ImageVorschau->pixmap().isNull();
+    ImageVorschau->setAccessibleDescription(
+        shown ? QStringLiteral("Vorschau der ausgewählten Vorlage")
+              : QStringLiteral("Ausgeblendet: keine Vorschau"));
 }
 
 void TFormAuswahl::TreeViewDblClick() {

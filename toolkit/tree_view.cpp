@@ -2,6 +2,7 @@
 #include "toolkit/tree_view.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -47,6 +48,17 @@ void CatalogueTreeView::announceSelectionChange() {
 QModelIndex CatalogueTreeView::selectedEntry() const {
     const auto selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? QModelIndex() : selected.front();
+}
+
+void CatalogueTreeView::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    // Return does what a double-click does, whatever the options say about double-clicks.
+    event->accept();
+    if (!event->isAutoRepeat()) emit openRequested();
 }
 
 void CatalogueTreeView::mousePressEvent(QMouseEvent* event) {

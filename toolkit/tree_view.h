@@ -20,8 +20,11 @@ signals:
     void doubleClickedAnywhere();
     /// The selected entry changed, by mouse or keyboard.
     void selectedEntryChanged();
+    /// Return or keypad Enter was pressed: open the selected entry.
+    void openRequested();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;

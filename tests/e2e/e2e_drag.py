@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""End to end under Xvfb with a small window manager: a left-button drag on the bare
+background moves the borderless window; a drag that starts on the title or on a painted
+button leaves it where it is, and a click on the background stays a click."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import session as e2e
+from session import Session, wait_for, write_medium
+
+BACKGROUND = (700, 300)
+TITLE = (380, 55)
+BUTTON = (690, 204)  # Beenden: a drag from it must not move the window (nor end the program)
+
+
+def drag(session, start, by):
+    """Presses the left button at window position `start`, moves by `by` in small steps and
+    releases, as a hand on a mouse does."""
+    x, y = session.x0 + start[0], session.y0 + start[1]
+    session.xdotool("mousemove", str(x), str(y))
+    session.xdotool("mousedown", "1")
+    steps = 10
+    for i in range(1, steps + 1):
+        session.xdotool("mousemove", str(x + by[0] * i // steps), str(y + by[1] * i // steps))
+        time.sleep(0.02)  # motion events spaced as a hand makes them, not a timing wait
+    session.xdotool("mouseup", "1")
+
+
+def with_window_manager(start_xvfb, managers):
+    """Wraps the session's X server start so openbox runs before the program connects: the
+    program learns at connection time what the window manager supports."""
+    def start(width, height, log):
+        xvfb, display = start_xvfb(width, height, log)
+        env = dict(os.environ, DISPLAY=display)
+        managers.append(subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        # The window manager announces itself on the root window once it runs.
+        wait_for(lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+            text=True).stdout, what="the window manager")
+        return xvfb, display
+    return start
+
+
+def main():
+    medium = tempfile.mkdtemp(prefix="start-e2e-drag-")
+    write_medium(medium, b"Vorlagen\r\n Kosten [Kosten.startnone]\r\n")
+    managers = []
+    e2e._start_xvfb = with_window_manager(e2e._start_xvfb, managers)
+    session = Session(sys.argv[1], medium)
+    try:
+        home = session.geometry(session.window)[:2]
+
+        for start, what in ((TITLE, "the title"), (BUTTON, "a painted button")):
+            drag(session, start, (60, 40))
+            time.sleep(0.5)  # nothing is expected to happen: give a wrong move time to show
+            assert session.geometry(session.window)[:2] == home, f"a drag on {what} moved it"
+        assert session.app.poll() is None, "a drag from Beenden ended the program"
+
+        # Past the drag distance the window manager takes over the pointer; from then on the
+        # window follows it. Each round nudges the pointer, as a hand keeps moving.
+        x, y = session.x0 + BACKGROUND[0], session.y0 + BACKGROUND[1]
+        session.xdotool("mousemove", str(x), str(y))
+        session.xdotool("mousedown", "1")
+        session.xdotool("mousemove", str(x), str(y + 12))
+        nudge = [0]
+
+        def moved():
+            nudge[0] ^= 1
+            session.xdotool("mousemove", str(x - 120 + nudge[0]), str(y - 70))
+            left, top = session.geometry(session.window)[:2]
+            return left <= home[0] - 100 and top <= home[1] - 60 and (left, top)
+
+        session.wait(moved, "the window following the drag")
+        session.xdotool("mouseup", "1")
+        dropped = session.geometry(session.window)[:2]
+        session.xdotool("mousemove", str(x), str(y))
+        session.wait(lambda: session.geometry(session.window)[:2] == dropped and
+                     session.app.poll() is None, "the window staying where it was dropped")
+        print("1 passed, 0 failed")
+    finally:
+        session.close()
+        for manager in managers:
+            manager.terminate()
+            manager.wait()
+
+
+if __name__ == "__main__":
+    main()
