@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyleFactory>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -109,6 +111,13 @@ void TFormAuswahl::createControls() {
     Tips->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Tips->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Tips->setPlainText(QStringLiteral("Tips"));
+    // The default style draws the scroll bar's thumb in the near-white of the paper and its
+    // groove grey, so the groove reads as the thumb: the classic style of the catalogue
+    // draws a raised thumb over a dotted groove.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        classic->setParent(Tips);
+        Tips->verticalScrollBar()->setStyle(classic);
+    }
     border->addWidget(Tips);
     Tips->setAccessibleName(QStringLiteral("Hinweise"));
 
