@@ -5,6 +5,7 @@
 
 #include "platform/host_path.h"
 #include "templates/preview_bitmap.h"
+#include "templates/preview_frame.h"
 #include "toolkit/bitmap_file.h"
 #include "toolkit/error_box.h"
 #include "toolkit/toolkit_error.h"
@@ -12,14 +13,10 @@
 namespace check {
 namespace {
 
-// The rectangles the preview copies into its landscape and portrait frames.
-const QSize kLandscapeCopy(300, 210);
-const QSize kPortraitCopy(210, 300);
-
 PreviewShape shapeOf(QSize size) {
-    if (size.width() > size.height()) return PreviewShape::Landscape;
-    if (size.height() > size.width()) return PreviewShape::Portrait;
-    return PreviewShape::Square;
+    const PreviewFrame* frame = previewFrameFor(size);
+    if (!frame) return PreviewShape::Square;
+    return frame == &landscapeFrame() ? PreviewShape::Landscape : PreviewShape::Portrait;
 }
 
 } // namespace
@@ -58,7 +55,7 @@ PreviewShape PreviewDecoder::decode(const std::string& previewFile, QSize& size)
 QSize frameArea(PreviewShape shape, const FrameState& landscape, const FrameState& portrait) {
     if (shape != PreviewShape::Landscape && shape != PreviewShape::Portrait) return {};
     const bool wide = shape == PreviewShape::Landscape;
-    const QSize copied = wide ? kLandscapeCopy : kPortraitCopy;
+    const QSize copied = (wide ? landscapeFrame() : portraitFrame()).copied.size();
     const auto& frame = wide ? landscape.size : portrait.size;
     return frame ? copied.boundedTo(*frame) : copied;
 }

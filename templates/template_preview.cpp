@@ -8,6 +8,7 @@
 #include "platform/host_path.h"
 #include "platform/message_beep.h"
 #include "templates/preview_bitmap.h"
+#include "templates/preview_frame.h"
 #include "templates/template_reference.h"
 #include "toolkit/bitmap_copy.h"
 #include "toolkit/bitmap_file.h"
@@ -22,22 +23,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-struct Frame {
-    QPoint place;
-    const char* file;
-    QRect copied;
-};
-
-const Frame kLandscape{{480, 280}, "quer.bmp", {0, 0, 300, 210}};
-const Frame kPortrait{{570, 280}, "hoch.bmp", {0, 0, 210, 300}};
-
-/// The frame for a picture of `size`; none for a square one.
-const Frame* frameFor(QSize size) {
-    if (size.width() > size.height()) return &kLandscape;
-    if (size.height() > size.width()) return &kPortrait;
-    return nullptr;
-}
 
 void fitToPicture(QLabel& image) {
     const QPixmap picture = image.pixmap();
@@ -60,7 +45,7 @@ void ShowTemplatePreview(std::optional<std::string_view> entryText, QLabel& Imag
     if (bitmap.isNull()) return;
     ImageVorschau.show();
     fitToPicture(ImageVorschau);
-    const Frame* frame = frameFor(bitmap.size());
+    const PreviewFrame* frame = previewFrameFor(bitmap.size());
     if (!frame) return;
     ImageVorschau.move(frame->place);
     QImage picture = loadBitmapFile(frame->file);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <algorithm>
 
+#include "app/start1.h"
 #include "check/verdict.h"
 #include "check_medium.h"
 #include "support/recording_seam.h"
-#include "templates/template_preview.h"
+#include "toolkit/tree_view.h"
 
 using check::PreviewShape;
 using check::Source;
@@ -159,7 +161,7 @@ TEST(FrameCheck, UnreadableFrameIsAnErrorOnlyWhenAPreviewNeedsIt) {
     EXPECT_EQ(severityOf("hoch.bmp"), check::Severity::Warning); // missing, but no portrait
 }
 
-// What the checker predicts for each entry is what the window's preview action does.
+// What the checker predicts for each entry is what the start window shows when it is selected.
 TEST(WindowAgreement, BeepAndPreviewMatchTheStartWindow) {
     CheckMedium medium;
     medium.writeStartFiles(kPreviewTree);
@@ -169,20 +171,45 @@ TEST(WindowAgreement, BeepAndPreviewMatchTheStartWindow) {
     medium.bmp("hoch.bmp", 210, 300);
     const auto report = medium.check();
     ASSERT_EQ(report.templates.size(), 7u);
+
+    // The real window on the same medium, each entry selected in its tree in turn.
+    RecordingSeam seam;
+    TFormAuswahl form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QLabel& preview = *form.ImageVorschau;
+    const QAbstractItemModel& tree = *form.TreeView->model();
+    const QRgb picture = qRgb(10, 120, 200);
     for (const auto& entry : report.templates) {
-        RecordingSeam seam;
-        QLabel image;
-        image.move(1, 1);
-        ShowTemplatePreview(entry.text, image);
+        const QPoint placeBefore = preview.pos();
+        const QImage shownBefore = preview.grab().toImage();
+        seam.beeps.clear();
+        form.TreeView->setCurrentIndex(tree.index(entry.line - 2, 0, tree.index(0, 0)));
+        ASSERT_EQ(form.TreeView->selectedEntry().row(), entry.line - 2);
+
         EXPECT_EQ(!seam.beeps.empty(), entry.beeps) << entry.line;
         const bool framed =
             entry.preview == PreviewShape::Landscape || entry.preview == PreviewShape::Portrait;
-        EXPECT_EQ(!image.isHidden(), framed || entry.preview == PreviewShape::Square) << entry.line;
-        const QPoint place = entry.preview == PreviewShape::Landscape  ? QPoint(480, 280)
-                             : entry.preview == PreviewShape::Portrait ? QPoint(570, 280)
-                                                                       : QPoint(1, 1);
-        if (framed || entry.preview == PreviewShape::Square) {
-            EXPECT_EQ(image.pos(), place) << entry.line;
+        EXPECT_EQ(preview.isVisible(), framed || entry.preview == PreviewShape::Square)
+            << entry.line;
+        const QImage shown = preview.grab().toImage();
+        if (framed) {
+            EXPECT_EQ(preview.pos(), entry.preview == PreviewShape::Landscape ? QPoint(480, 280)
+                                                                              : QPoint(570, 280))
+                << entry.line;
+            EXPECT_EQ(shown.pixel(0, 0), picture) << entry.line;
+            // Cut means the frame ends before the picture does.
+            const bool whole = shown.width() >= entry.previewSize.width() &&
+                               shown.height() >= entry.previewSize.height();
+            EXPECT_EQ(!whole, entry.previewCut) << entry.line;
+            if (whole) {
+                const QPoint last(entry.previewSize.width() - 1, entry.previewSize.height() - 1);
+                EXPECT_EQ(shown.pixel(last), picture) << entry.line;
+            }
+        } else if (entry.preview == PreviewShape::Square) {
+            // A square picture takes no frame: what was shown before stays where it was.
+            EXPECT_EQ(preview.pos(), placeBefore) << entry.line;
+            EXPECT_EQ(shown, shownBefore) << entry.line;
         }
     }
 }
