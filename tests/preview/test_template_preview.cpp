@@ -116,31 +116,48 @@ struct PreviewWindow : testing::Test {
     std::unique_ptr<TFormAuswahl> form;
 };
 
-TEST_F(PreviewWindow, LandscapeInItsFrame) {
-    select(Quer);
-    ASSERT_TRUE(preview().isVisible());
-    EXPECT_EQ(preview().geometry(), QRect(480, 280, 320, 230));
-    const QImage image = shown();
-    EXPECT_EQ(image.pixel(0, 0), kRed) << "red, green, blue in; red on screen";
-    EXPECT_EQ(image.pixel(150, 100), kGreen);
-    EXPECT_EQ(image.pixel(299, 209), kBlue);
-    EXPECT_EQ(image.pixel(300, 100), kGold) << "right of the copied rectangle";
-    EXPECT_EQ(image.pixel(100, 210), kGold) << "below the copied rectangle";
-    EXPECT_EQ(image.pixel(319, 229), kGold);
-    EXPECT_TRUE(seam.beeps.empty());
-    EXPECT_EQ(seam.cursorChanges, (std::vector<bool>{true, false}));
-}
-
-TEST_F(PreviewWindow, PortraitInItsFrame) {
-    select(Hoch);
-    ASSERT_TRUE(preview().isVisible());
-    EXPECT_EQ(preview().geometry(), QRect(570, 280, 230, 320));
-    const QImage image = shown();
-    EXPECT_EQ(image.pixel(0, 0), kRed);
-    EXPECT_EQ(image.pixel(100, 150), kGreen);
-    EXPECT_EQ(image.pixel(209, 299), kBlue);
-    EXPECT_EQ(image.pixel(210, 100), kSky);
-    EXPECT_EQ(image.pixel(100, 300), kSky);
+// Each shape in its own frame at the frame's place: the copied rectangle shows the picture, the
+// rest of the frame keeps the frame's colour.
+TEST_F(PreviewWindow, PictureInTheFrameOfItsShape) {
+    struct Pixel {
+        QPoint at;
+        QRgb colour;
+    };
+    struct Case {
+        Row row;
+        QRect geometry;
+        std::vector<Pixel> pixels;
+    };
+    const Case cases[] = {
+        {Quer,
+         {480, 280, 320, 230},
+         {{{0, 0}, kRed}, // red, green, blue in; red on screen
+          {{150, 100}, kGreen},
+          {{299, 209}, kBlue},
+          {{300, 100}, kGold}, // right of the copied rectangle
+          {{100, 210}, kGold}, // below it
+          {{319, 229}, kGold}}},
+        {Hoch,
+         {570, 280, 230, 320},
+         {{{0, 0}, kRed},
+          {{100, 150}, kGreen},
+          {{209, 299}, kBlue},
+          {{210, 100}, kSky},
+          {{100, 300}, kSky},
+          {{229, 319}, kSky}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        seam.beeps.clear();
+        select(c.row);
+        ASSERT_TRUE(preview().isVisible());
+        EXPECT_EQ(preview().geometry(), c.geometry);
+        const QImage image = shown();
+        for (const Pixel& p : c.pixels)
+            EXPECT_EQ(image.pixel(p.at), p.colour) << p.at.x() << "," << p.at.y();
+        EXPECT_TRUE(seam.beeps.empty());
+        EXPECT_EQ(seam.cursorChanges, (std::vector<bool>{true, false}));
+    }
 }
 
 TEST_F(PreviewWindow, GreyPictureIsGreyInAllThreeChannels) {
