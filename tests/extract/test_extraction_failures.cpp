@@ -78,9 +78,8 @@ QString failureOf(const std::string& archive, const std::string& lookup) {
 
 // The entries are of a type without an application: opening one would record a warning.
 TEST_F(ExtractionFailure, TargetThatCannotBeCreatedShowsTheCreateError) {
-    const std::string archive = makeArchive({{"Ordner.startnone", "x"},
-                                             {"Schreibgeschuetzt.startnone", "neu"},
-                                             {"Vorlagen/Abo.startnone", "abo"}});
+    const std::string archive =
+        makeArchive({{"Ordner.startnone", "x"}, {"Schreibgeschuetzt.startnone", "neu"}});
     fs::create_directories(copies() / "Ordner.startnone");
     writeFile(copies() / "Schreibgeschuetzt.startnone", "alt");
     fs::permissions(copies() / "Schreibgeschuetzt.startnone", fs::perms::owner_read);
@@ -94,8 +93,6 @@ TEST_F(ExtractionFailure, TargetThatCannotBeCreatedShowsTheCreateError) {
         {"a folder of that name", "Ordner.startnone", copies() / "Ordner.startnone", EISDIR},
         {"a read-only copy", "Schreibgeschuetzt.startnone",
          copies() / "Schreibgeschuetzt.startnone", EACCES},
-        // An empty template name behind a template folder finds the folder's own entry.
-        {"empty file-name part", "Vorlagen\\", copies().string() + "/", EISDIR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,6 +104,8 @@ TEST_F(ExtractionFailure, TargetThatCannotBeCreatedShowsTheCreateError) {
     EXPECT_TRUE(screen.dialogs.empty());
 }
 
+// An empty template name behind a template folder finds the folder's own entry, whose copy
+// would be the copies folder itself.
 TEST_F(ExtractionFailure, EmptyTemplateNameFailsAfterTheFolderWasMade) {
     const std::string archive = makeArchive({{"Vorlagen/Abo.startnone", "abo"}});
     EXPECT_EQ(failureOf(archive, "Vorlagen\\"), createError(copies().string() + "/", EISDIR));
