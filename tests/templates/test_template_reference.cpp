@@ -100,13 +100,29 @@ TEST(TemplateReference, PreviewFileDropsLastFourCharacters) {
         EXPECT_EQ(GetPreviewFile(c.name), c.preview) << c.label;
 }
 
-TEST(TemplateReference, TypicalEntryEndToEnd) {
-    TemplatePathGuard guard("D:\\Vorlagen");
+// An entry's text through all three: its name, its template file and its preview file.
+TEST(TemplateReference, EntryTextToTemplateAndPreview) {
     ProgramFolderGuard program;
-    const auto name = GetTemplateName("Ausgaben, monatliche (Euro/sfr/DM) [Ausgab03.xls]");
-    ASSERT_EQ(name, "Ausgab03.xls");
-    EXPECT_EQ(GetTemplateFile(*name), "D:\\Vorlagen\\Ausgab03.xls");
-    EXPECT_EQ(GetPreviewFile(*name), "/media/stick/shots\\Ausgab03.png");
+    const struct {
+        const char* label;
+        std::string templatePath;
+        std::string entry;
+        std::string name;
+        std::string file;
+        std::string preview;
+    } cases[] = {
+        {"typical entry", "D:\\Vorlagen", "Ausgaben, monatliche (Euro/sfr/DM) [Ausgab03.xls]",
+         "Ausgab03.xls", "D:\\Vorlagen\\Ausgab03.xls", "/media/stick/shots\\Ausgab03.png"},
+        {"in a subfolder, beside the medium", "", "Brief [Post\\Brief.doc]", "Post\\Brief.doc",
+         "Post\\Brief.doc", "/media/stick/shots\\Post\\Brief.png"},
+    };
+    for (const auto& c : cases) {
+        TemplatePathGuard guard(c.templatePath);
+        const auto name = GetTemplateName(c.entry);
+        ASSERT_EQ(name, c.name) << c.label;
+        EXPECT_EQ(GetTemplateFile(*name), c.file) << c.label;
+        EXPECT_EQ(GetPreviewFile(*name), c.preview) << c.label;
+    }
 }
 
 } // namespace
