@@ -99,40 +99,40 @@ TEST(FromPng, ScalesLargePicturesDownWithAnAreaFilter) {
     EXPECT_EQ(got.width, 300);
     EXPECT_EQ(got.height, 225);
     EXPECT_LE(maxDifference(got.pixels, box.pixels), 2) << "PIL's box filter";
-
-    struct Size {
-        int32_t w, h, scaledW, scaledH;
-    };
-    for (const Size s : {Size{640, 480, 300, 225},
-                         {480, 640, 225, 300},
-                         {300, 210, 300, 210},
-                         {301, 100, 300, 100},
-                         {1000, 3, 300, 1},
-                         {299, 300, 299, 300}}) {
-        const std::string name = "flat_" + std::to_string(s.w) + "x" + std::to_string(s.h);
-        ASSERT_EQ(decode(kPngDir + name + ".png", got), 0) << name;
-        EXPECT_EQ(got.width, s.scaledW) << name;
-        EXPECT_EQ(got.height, s.scaledH) << name;
-        std::string flat;
-        for (int i = 0; i < s.scaledW * s.scaledH; ++i)
-            flat += "\xC8\x1E\x5A";
-        EXPECT_EQ(got.pixels, flat) << name << ": a flat colour stays exactly that colour";
-    }
-    ASSERT_EQ(decode(kPngDir + "flat_la_900x600.png", got), 0);
-    EXPECT_EQ(got.format, 1);
-    EXPECT_EQ(got.width * 1000 + got.height, 300 * 1000 + 200);
-    EXPECT_EQ(got.pixels,
-              std::string(300 * 200, static_cast<char>((100 * 128 + 255 * 127 + 127) / 255)));
 }
 
-TEST(FromPng, ScalesOnlyWhenAskedTo) {
-    Picture got;
-    ASSERT_EQ(decode(kPngDir + "flat_640x480.png", got, 0, 300), 0);
-    EXPECT_EQ(got.width * 1000 + got.height, 640 * 1000 + 480);
-    ASSERT_EQ(decode(kPngDir + "flat_640x480.png", got, 1, 0), 0);
-    EXPECT_EQ(got.width * 1000 + got.height, 640 * 1000 + 480);
-    ASSERT_EQ(decode(kPngDir + "flat_640x480.png", got, 1, 64), 0);
-    EXPECT_EQ(got.width * 1000 + got.height, 64 * 1000 + 48);
+// Flat pictures come out exactly their colour at whatever size they are handed over, which
+// is scaled down to fit `maxSize` only when `scale` asks for it.
+TEST(FromPng, FlatPicturesScaledOnlyWhenAskedKeepTheirColour) {
+    const std::string rgb = "\xC8\x1E\x5A";
+    const std::string grey(1, static_cast<char>((100 * 128 + 255 * 127 + 127) / 255));
+    const struct {
+        const char* name;
+        int32_t scale, maxSize;
+        int32_t width, height, format;
+        const std::string& pixel;
+    } cases[] = {
+        {"flat_640x480", 1, 300, 300, 225, 0, rgb},     {"flat_480x640", 1, 300, 225, 300, 0, rgb},
+        {"flat_300x210", 1, 300, 300, 210, 0, rgb},     {"flat_301x100", 1, 300, 300, 100, 0, rgb},
+        {"flat_1000x3", 1, 300, 300, 1, 0, rgb},        {"flat_299x300", 1, 300, 299, 300, 0, rgb},
+        {"flat_la_900x600", 1, 300, 300, 200, 1, grey}, // grey and alpha over white
+        {"flat_640x480", 0, 300, 640, 480, 0, rgb},     // not asked to scale
+        {"flat_640x480", 1, 0, 640, 480, 0, rgb},       // no size to fit
+        {"flat_640x480", 1, 64, 64, 48, 0, rgb},
+    };
+    for (const auto& c : cases) {
+        const std::string label =
+            std::string(c.name) + " " + std::to_string(c.scale) + "/" + std::to_string(c.maxSize);
+        Picture got;
+        ASSERT_EQ(decode(kPngDir + c.name + ".png", got, c.scale, c.maxSize), 0) << label;
+        EXPECT_EQ(got.width, c.width) << label;
+        EXPECT_EQ(got.height, c.height) << label;
+        EXPECT_EQ(got.format, c.format) << label;
+        std::string flat;
+        for (int i = 0; i < c.width * c.height; ++i)
+            flat += c.pixel;
+        EXPECT_EQ(got.pixels, flat) << label << ": a flat colour stays exactly that colour";
+    }
 }
 
 TEST(FromPng, RefusesBrokenFilesAndBombsWithoutTouchingResults) {
