@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/accessible_hot_spot.h"
+#include "app/background_picture.h"
 #include "app/hot_spot.h"
 #include "app/title_label.h"
 #include "platform/host_path.h"
@@ -73,7 +74,7 @@ TFormAuswahl::~TFormAuswahl() {
 
 void TFormAuswahl::createControls() {
     Hintergrund = new QLabel(this);
-    Hintergrund->setPixmap(QPixmap(QStringLiteral(":/assets/background.png")));
+    Hintergrund->setPixmap(loadBackgroundPicture(devicePixelRatioF()));
     Hintergrund->setGeometry(0, 0, 800, 600);
     Hintergrund->adjustSize();
 

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Paints the start window's background picture and the program icon.
 
-    /usr/bin/python3 assets/paint_assets.py
+    /usr/bin/python3 assets/paint_assets.py [RATIO ...]
 
-writes, next to this script:
+writes, next to this script (with no RATIO, everything at ratio 1):
 
   background.png  800 x 600, RGB, 24 bits per pixel. The program lays invisible
                   controls over it, so these places are fixed (left, top, width x height):
@@ -16,6 +16,8 @@ writes, next to this script:
                                    tips panel cover it exactly, the frame lies outside
                     preview area   x 470..800, y 270..600 stays calm: landscape previews
                                    appear at 480, 280 and portrait ones at 570, 280
+  background@Rx.png  the same picture for screens of device pixel ratio R (1.25, 1.5, 2, 3),
+                  painted at R times every size and place, so it stays sharp there.
   icon.png        32 x 32, a 16-colour palette picture of the logo mark.
   hicolor/        the logo mark in full colour at 16 to 256 pixels, for the desktop's menus.
 
@@ -25,12 +27,24 @@ Shapes are drawn at SS times the size and scaled down, so their edges are smooth
 """
 
 import os
+import sys
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FONT_DIR = "/usr/share/fonts/truetype/liberation"
 SS = 4  # supersampling factor for shapes
+RATIOS = (1, 1.25, 1.5, 2, 3)  # device pixel ratios the background is painted for
+K = 1  # the ratio being painted; every size and place below is multiplied by it
+
+
+def p(v):
+    """A length or place in the picture's own pixels."""
+    return round(v * K)
+
+
+def pbox(box):
+    return tuple(p(v) for v in box)
 
 WIDTH, HEIGHT = 800, 600
 
@@ -77,7 +91,7 @@ HELP_LINES = [
 
 def font(bold, size):
     name = "LiberationSans-Bold.ttf" if bold else "LiberationSans-Regular.ttf"
-    return ImageFont.truetype(os.path.join(FONT_DIR, name), size)
+    return ImageFont.truetype(os.path.join(FONT_DIR, name), p(size))
 
 
 def lerp(a, b, t):
@@ -113,8 +127,9 @@ def rounded_mask(size, radius):
 
 def drop_shadow(canvas, box, radius, offset, blur, strength):
     """Darkens the canvas under a blurred, offset copy of a rounded box."""
-    left, top, right, bottom = box
-    pad = blur * 3
+    left, top, right, bottom = pbox(box)
+    radius, offset, blur = radius * K, (p(offset[0]), p(offset[1])), blur * K
+    pad = round(blur * 3)
     w, h = right - left, bottom - top
     mask = Image.new("L", (w + 2 * pad, h + 2 * pad), 0)
     mask.paste(rounded_mask((w, h), radius), (pad, pad))
@@ -124,21 +139,24 @@ def drop_shadow(canvas, box, radius, offset, blur, strength):
 
 
 def paste_rounded(canvas, box, radius, fill_img):
-    left, top, right, bottom = box
-    canvas.paste(fill_img, (left, top), rounded_mask((right - left, bottom - top), radius))
+    left, top, right, bottom = pbox(box)
+    size = (right - left, bottom - top)
+    if fill_img.size != size:  # rounding at fractional ratios can differ by a pixel
+        fill_img = fill_img.resize(size, Image.Resampling.BILINEAR)
+    canvas.paste(fill_img, (left, top), rounded_mask(size, radius * K))
 
 
 def paint_canvas():
-    img = vertical_gradient((WIDTH, HEIGHT), CANVAS_TOP, CANVAS_BOTTOM)
+    img = vertical_gradient((p(WIDTH), p(HEIGHT)), CANVAS_TOP, CANVAS_BOTTOM)
     # A faint light from the upper left keeps the large surface from looking flat.
-    glow = Image.new("L", (WIDTH, HEIGHT), 0)
-    ImageDraw.Draw(glow).ellipse([-300, -260, 520, 360], fill=70)
-    glow = glow.filter(ImageFilter.GaussianBlur(90))
+    glow = Image.new("L", img.size, 0)
+    ImageDraw.Draw(glow).ellipse(pbox((-300, -260, 520, 360)), fill=70)
+    glow = glow.filter(ImageFilter.GaussianBlur(90 * K))
     img.paste(Image.new("RGB", img.size, (255, 255, 255)), (0, 0), glow)
     # Accent band along the top edge.
-    band = horizontal_gradient((WIDTH, 6), NAVY, (44, 128, 168))
+    band = horizontal_gradient((p(WIDTH), p(6)), NAVY, (44, 128, 168))
     img.paste(band, (0, 0))
-    img.paste(Image.new("RGB", (WIDTH, 1), ACCENT), (0, 6))
+    img.paste(Image.new("RGB", (p(WIDTH), p(1)), ACCENT), (0, p(6)))
     return img
 
 
@@ -192,71 +210,74 @@ def paint_logo(img):
     size = 56
     x, y = 20, 20
     drop_shadow(img, (x, y, x + size, y + size), 12, (0, 2), 3, 0.35)
-    mark = paint_mark(size)
-    img.paste(mark, (x, y), mark)
+    mark = paint_mark(p(size))
+    img.paste(mark, (p(x), p(y)), mark)
     draw = ImageDraw.Draw(img)
-    draw.text((x + size + 10, y + 5), "BÜRO", font=font(True, 24), fill=NAVY)
-    draw.text((x + size + 11, y + 33), "V O R L A G E N", font=font(False, 11), fill=TEXT_GREY)
+    draw.text((p(x + size + 10), p(y + 5)), "BÜRO", font=font(True, 24), fill=NAVY)
+    draw.text((p(x + size + 11), p(y + 33)), "V O R L A G E N", font=font(False, 11),
+              fill=TEXT_GREY)
 
 
 def paint_title_plate(img):
     left, top, right, bottom = TITLE_PLATE
     drop_shadow(img, TITLE_PLATE, 9, (0, 3), 4, 0.45)
-    size = (right - left, bottom - top)
+    size = (p(right - left), p(bottom - top))
     face = vertical_gradient(size, (47, 86, 128), (18, 42, 70))
     paste_rounded(img, TITLE_PLATE, 9, Image.new("RGB", size, NAVY_DARK))
     inner = (left + 1, top + 1, right - 1, bottom - 1)
-    paste_rounded(img, inner, 8, face.crop((0, 0, size[0] - 2, size[1] - 2)))
+    paste_rounded(img, inner, 8, face.crop((0, 0, p(right - left - 2), p(bottom - top - 2))))
     # Thin glossy line just inside the top edge.
-    gloss = Image.new("L", (size[0] - 20, 1), 70)
-    img.paste((255, 255, 255), (left + 10, top + 2), gloss)
+    gloss = Image.new("L", (p(right - left - 20), p(1)), 70)
+    img.paste((255, 255, 255), (p(left + 10), p(top + 2)), gloss)
     # Fine accent rule under the text line, outside the label's glyph area.
-    rule = horizontal_gradient((size[0] - 60, 2), NAVY_LIGHT, ACCENT)
-    img.paste(rule, (left + 30, bottom - 6))
+    rule = horizontal_gradient((p(right - left - 60), p(2)), NAVY_LIGHT, ACCENT)
+    img.paste(rule, (p(left + 30), p(bottom - 6)))
 
 
 def paint_button(img, top, caption, colours, border):
     w, h = BUTTON_SIZE
     box = (BUTTON_X, top, BUTTON_X + w, top + h)
     drop_shadow(img, box, 6, (0, 2), 2, 0.40)
-    paste_rounded(img, box, 6, Image.new("RGB", (w, h), border))
-    face = vertical_gradient((w - 2, h - 2), *colours)
+    paste_rounded(img, box, 6, Image.new("RGB", (p(w), p(h)), border))
+    face = vertical_gradient((p(w - 2), p(h - 2)), *colours)
     paste_rounded(img, (BUTTON_X + 1, top + 1, BUTTON_X + w - 1, top + h - 1), 5, face)
     # Light upper half gives the face a soft glass look.
-    sheen = Image.new("L", (w - 4, (h - 2) // 2), 0)
-    ImageDraw.Draw(sheen).rectangle([0, 0, w, h], fill=38)
-    sheen_mask = ImageChops.multiply(sheen, rounded_mask(sheen.size, 4))
-    img.paste((255, 255, 255), (BUTTON_X + 2, top + 2), sheen_mask)
+    sheen = Image.new("L", (p(w - 4), p((h - 2) // 2)), 0)
+    ImageDraw.Draw(sheen).rectangle([0, 0, p(w), p(h)], fill=38)
+    sheen_mask = ImageChops.multiply(sheen, rounded_mask(sheen.size, 4 * K))
+    img.paste((255, 255, 255), (p(BUTTON_X + 2), p(top + 2)), sheen_mask)
     f = font(True, 13)
     draw = ImageDraw.Draw(img)
     tw = draw.textlength(caption, font=f)
-    tx = BUTTON_X + (w - tw) / 2
-    ty = top + h / 2
-    draw.text((tx, ty + 1), caption, font=f, fill=border, anchor="lm")
+    tx = p(BUTTON_X) + (p(w) - tw) / 2
+    ty = (top + h / 2) * K
+    draw.text((tx, ty + p(1)), caption, font=f, fill=border, anchor="lm")
     draw.text((tx, ty), caption, font=f, fill=(255, 255, 255), anchor="lm")
 
 
 def paint_list_card(img):
     drop_shadow(img, LIST_CARD, 8, (0, 3), 5, 0.30)
     left, top, right, bottom = LIST_CARD
-    size = (right - left, bottom - top)
+    size = (p(right - left), p(bottom - top))
     paste_rounded(img, LIST_CARD, 8, Image.new("RGB", size, (197, 207, 218)))
-    card = vertical_gradient((size[0] - 2, size[1] - 2), (253, 254, 255), (238, 242, 247))
+    card = vertical_gradient((p(right - left - 2), p(bottom - top - 2)), (253, 254, 255),
+                             (238, 242, 247))
     paste_rounded(img, (left + 1, top + 1, right - 1, bottom - 1), 7, card)
     draw = ImageDraw.Draw(img)
     l, t, r, b = LIST_AREA
-    draw.rectangle([l - 1, t - 1, r, b], outline=RULE_GREY)
-    draw.rectangle([l, t, r - 1, b - 1], fill=(255, 255, 255))
+    # A one-pixel rule just outside the list area, which stays white under the tree.
+    draw.rectangle([p(l - 1), p(t - 1), p(r + 1) - 1, p(b + 1) - 1], fill=RULE_GREY)
+    draw.rectangle([p(l), p(t), p(r) - 1, p(b) - 1], fill=(255, 255, 255))
 
 
 def paint_help(img):
     draw = ImageDraw.Draw(img)
     left, top, right, _ = HELP_BOX
-    draw.rectangle([left, top, left + 2, top + 16], fill=ACCENT)
+    draw.rectangle([p(left), p(top), p(left + 3) - 1, p(top + 17) - 1], fill=ACCENT)
     y = top
     for text, bold in HELP_LINES:
         if text:
-            draw.text((left + 10, y), text, font=font(bold, 13 if bold else 12),
+            draw.text((p(left + 10), p(y)), text, font=font(bold, 13 if bold else 12),
                       fill=NAVY if bold else TEXT_GREY)
         y += 20 if bold else 16
 
@@ -265,8 +286,8 @@ def paint_preview_caption(img):
     draw = ImageDraw.Draw(img)
     left, top, right, _ = PREVIEW_AREA
     y = top - 20
-    draw.text((left + 10, y), "VORSCHAU", font=font(True, 10), fill=TEXT_GREY)
-    draw.line([(left + 76, y + 6), (right - 12, y + 6)], fill=RULE_GREY)
+    draw.text((p(left + 10), p(y)), "VORSCHAU", font=font(True, 10), fill=TEXT_GREY)
+    draw.rectangle([p(left + 76), p(y + 6), p(right - 11) - 1, p(y + 7) - 1], fill=RULE_GREY)
 
 
 def paint_background():
@@ -279,7 +300,8 @@ def paint_background():
     for top, caption, colours, border in BUTTONS:
         paint_button(img, top, caption, colours, border)
     # A fine edge, since the window has no border of its own.
-    ImageDraw.Draw(img).rectangle([0, 0, WIDTH - 1, HEIGHT - 1], outline=WINDOW_EDGE)
+    ImageDraw.Draw(img).rectangle([0, 0, p(WIDTH) - 1, p(HEIGHT) - 1], outline=WINDOW_EDGE,
+                                  width=p(1))
     return img
 
 
@@ -314,11 +336,28 @@ def paint_desktop_icons():
         mark.save(os.path.join(folder, "start.png"), optimize=True)
 
 
-def main():
-    paint_desktop_icons()
+def background_name(ratio):
+    return "background.png" if ratio == 1 else f"background@{ratio:g}x.png"
+
+
+def paint_background_at(ratio):
+    global K
+    K = ratio
     background = paint_background()
-    assert background.size == (WIDTH, HEIGHT) and background.mode == "RGB"
-    background.save(os.path.join(HERE, "background.png"), optimize=True)
+    assert background.size == (p(WIDTH), p(HEIGHT)) and background.mode == "RGB"
+    background.save(os.path.join(HERE, background_name(ratio)), optimize=True)
+
+
+def main():
+    wanted = [float(arg) for arg in sys.argv[1:]] or RATIOS
+    for ratio in wanted:
+        if ratio not in RATIOS:
+            sys.exit(f"paint_assets.py: no background for ratio {ratio:g}; painted ones: "
+                     + ", ".join(f"{r:g}" for r in RATIOS))
+        paint_background_at(ratio)
+    if sys.argv[1:]:
+        return
+    paint_desktop_icons()
     icon = paint_icon()
     icon.save(os.path.join(HERE, "icon.png"), transparency=15, bits=4, optimize=False)
 

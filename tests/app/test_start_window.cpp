@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "app/background_picture.h"
 #include "app/hot_spot.h"
 #include "app/start1.h"
 #include "app/title_label.h"
@@ -251,6 +252,32 @@ TEST(TitleLabel, AmpersandIsNotDrawn) {
     form.Labeltitel->setText(QStringLiteral("A&&B"));
     const auto [l3, r3] = whiteColumns(form);
     EXPECT_GT(r3 - l3, r2 - l2) << "two ampersands draw one";
+}
+
+// Each screen ratio gets the nearest painted picture at or above it, so it is never blown up;
+// every picture still covers the window's 800 x 600 logical pixels.
+TEST(BackgroundPicture, PicksThePaintedRatioAtOrAboveTheScreens) {
+    const struct {
+        qreal screen;
+        const char* resource;
+        qreal painted;
+    } cases[] = {
+        {0.75, ":/assets/background.png", 1.0},
+        {1.0, ":/assets/background.png", 1.0},
+        {1.1, ":/assets/background@1.25x.png", 1.25},
+        {1.2499999, ":/assets/background@1.25x.png", 1.25},
+        {1.5, ":/assets/background@1.5x.png", 1.5},
+        {1.75, ":/assets/background@2x.png", 2.0},
+        {2.0, ":/assets/background@2x.png", 2.0},
+        {3.0, ":/assets/background@3x.png", 3.0},
+        {4.0, ":/assets/background@3x.png", 3.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(backgroundPictureFor(c.screen), QString::fromLatin1(c.resource)) << c.screen;
+        const QPixmap picture = loadBackgroundPicture(c.screen);
+        EXPECT_EQ(picture.devicePixelRatio(), c.painted) << c.screen;
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(800, 600)) << c.screen;
+    }
 }
 
 } // namespace
