@@ -18,11 +18,6 @@ constexpr std::size_t kCrcAt = 16;
 // read it into memory whole.
 constexpr std::uint64_t kSlackBytes = 4096;
 
-std::uint32_t le32At(const std::vector<unsigned char>& record, std::size_t at) {
-    return static_cast<std::uint32_t>(record[at] | record[at + 1] << 8 | record[at + 2] << 16) |
-           static_cast<std::uint32_t>(record[at + 3]) << 24;
-}
-
 struct FreeDecompressor {
     void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
@@ -49,8 +44,8 @@ Inflated inflateEntry(int fd, const ZipEntry& entry, const std::vector<unsigned 
     if (libdeflate_deflate_decompress(inflater.get(), compressed.get(), entry.compressedSize, out,
                                       entry.size, nullptr) != LIBDEFLATE_SUCCESS)
         return Inflated::damaged;
-    return libdeflate_crc32(0, out, entry.size) == le32At(record, kCrcAt) ? Inflated::whole
-                                                                          : Inflated::damaged;
+    return libdeflate_crc32(0, out, entry.size) == le32(record.data() + kCrcAt) ? Inflated::whole
+                                                                                : Inflated::damaged;
 }
 
 } // namespace from

@@ -9,6 +9,17 @@
 
 namespace from {
 
+/// Little-endian fields of ZIP records.
+inline std::uint16_t le16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+inline std::uint32_t le32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(le16(p)) | static_cast<std::uint32_t>(le16(p + 2)) << 16;
+}
+inline std::uint64_t le64(const unsigned char* p) {
+    return static_cast<std::uint64_t>(le32(p)) | static_cast<std::uint64_t>(le32(p + 4)) << 32;
+}
+
 /// One entry as the central directory describes it.
 struct ZipEntry {
     std::uint64_t recordOffset = 0; ///< where its central directory record starts in the file
