@@ -69,19 +69,25 @@ TEST(RtfRobustness, EveryTruncationOfARealFileReads) {
     EXPECT_TRUE(half.text().contains(QStringLiteral("Word")));
 }
 
-TEST(RtfRobustness, BinaryJunkAfterTheOpeningReads) {
+TEST(RtfRobustness, BinaryJunkKeepsTheTextReadBeforeIt) {
     std::mt19937 random(4711);
     std::uniform_int_distribution<int> byte(0, 255);
     // Junk weighted towards RTF's own markup reaches more of the parser.
     const std::string markup = "{}\\'*0123456789abcdefuclinpar;";
     for (int round = 0; round < 300; ++round) {
-        std::string junk = "{\\rtf1";
+        std::string rtf = "{\\rtf1 Anfang\\par ";
         for (int i = 0; i < 2000; ++i) {
             const int b = byte(random);
-            junk += b < 128 ? markup[static_cast<std::size_t>(b) % markup.size()]
-                            : static_cast<char>(b);
+            rtf += b < 128 ? markup[static_cast<std::size_t>(b) % markup.size()]
+                           : static_cast<char>(b);
         }
-        EXPECT_TRUE(load(junk).ok) << round;
+        const auto loaded = load(rtf);
+        // Damage shows what could be read: the paragraph in front of it, and never more
+        // characters than there were bytes.
+        const QString text = loaded.text();
+        EXPECT_TRUE(text == QStringLiteral("Anfang") || text.startsWith(QStringLiteral("Anfang\n")))
+            << round;
+        EXPECT_LE(text.size(), static_cast<qsizetype>(rtf.size())) << round;
     }
 }
 
