@@ -56,23 +56,17 @@ const Folder& folderAt(const std::string& path) {
     return found->second;
 }
 
-// The folder and name of a host path, nullopt for names a listing cannot answer for.
-std::optional<std::pair<std::string, std::string>> split(const std::string& hostPath) {
+// The folder and name of a host path, nullopt for names a listing cannot answer for. Both
+// parts are views into the path until the end, so each string is built once.
+std::optional<std::pair<std::string, std::string>> split(std::string_view hostPath) {
     const auto slash = hostPath.find_last_of('/');
-    std::string name;
-    std::string folder;
-    if (slash == std::string::npos) {
-        name = hostPath;
-        folder = ".";
-    } else {
-        name.assign(hostPath, slash + 1);
-        if (slash == 0)
-            folder = "/";
-        else
-            folder.assign(hostPath, 0, slash);
-    }
+    const std::string_view name =
+        slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") return std::nullopt;
-    return std::pair{std::move(folder), std::move(name)};
+    const std::string_view folder = slash == std::string_view::npos ? std::string_view(".")
+                                    : slash == 0                    ? std::string_view("/")
+                                                                    : hostPath.substr(0, slash);
+    return std::pair{std::string(folder), std::string(name)};
 }
 
 // The listing entry for a host path: nullopt when the cache cannot tell, a null Entry pointer
