@@ -7,6 +7,7 @@
 #include "from/entry_source.h"
 #include "from/from.h"
 #include "from/memory_block.h"
+#include "from/zip_calls.h"
 
 #include <fstream>
 #include <memory>
@@ -32,13 +33,13 @@ constexpr zip_uint64_t kReadPiece = 1u << 20;
 constexpr std::uintptr_t kLargePageWorth = 8u << 20;
 
 struct ZipDiscard {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { zipCalls()->discard(archive); }
 };
 struct ZipFileClose {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { zipCalls()->fclose(file); }
 };
 struct ZipErrorFini {
-    void operator()(zip_error_t* error) const { zip_error_fini(error); }
+    void operator()(zip_error_t* error) const { zipCalls()->error_fini(error); }
 };
 
 bool plausible(const ZipEntry& entry) {
@@ -69,46 +70,48 @@ void adviseLargePages(unsigned char* out, std::uint64_t size) {
         madvise(reinterpret_cast<void*>(start), (end - start) / page * page, MADV_HUGEPAGE);
 }
 
-bool fillBlock(zip_file_t* file, unsigned char* out, std::uint64_t size) {
+bool fillBlock(const ZipCalls& zip, zip_file_t* file, unsigned char* out, std::uint64_t size) {
     for (std::uint64_t done = 0; done < size;) {
-        const zip_int64_t n = zip_fread(file, out + done, std::min(kReadPiece, size - done));
+        const zip_int64_t n = zip.fread(file, out + done, std::min(kReadPiece, size - done));
         if (n <= 0) return false;
         done += static_cast<std::uint64_t>(n);
     }
     // One more read reaches the end, where libzip checks the CRC and that nothing is left.
     unsigned char extra;
-    return zip_fread(file, &extra, 1) == 0;
+    return zip.fread(file, &extra, 1) == 0;
 }
 
 bool readThroughLibzip(int fd, const ZipDirectory& dir, const ZipEntry& entry,
                        const std::vector<unsigned char>& record, HGLOBAL block) {
+    const ZipCalls* zip = zipCalls();
+    if (!zip) return false;
     OneEntryView view;
     view.fd = fd;
     // The record's offsets leave out bytes in front of the archive; so does the view.
     view.fileStart = dir.prefix;
     view.directoryOffset = dir.directoryOffset - dir.prefix;
     buildTail(view, record);
-    zip_error_init(&view.error);
+    zip->error_init(&view.error);
     std::unique_ptr<zip_error_t, ZipErrorFini> viewError(&view.error);
     zip_error_t error;
-    zip_error_init(&error);
+    zip->error_init(&error);
     std::unique_ptr<zip_error_t, ZipErrorFini> openError(&error);
     zip_source_t* source = makeOneEntrySource(view, &error);
     if (!source) return false;
-    std::unique_ptr<zip_t, ZipDiscard> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+    std::unique_ptr<zip_t, ZipDiscard> archive(zip->open_from_source(source, ZIP_RDONLY, &error));
     if (!archive) {
-        zip_source_free(source);
+        zip->source_free(source);
         return false;
     }
     zip_stat_t st;
-    if (zip_stat_index(archive.get(), 0, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+    if (zip->stat_index(archive.get(), 0, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
         st.size != entry.size)
         return false;
-    std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(archive.get(), 0, 0));
+    std::unique_ptr<zip_file_t, ZipFileClose> file(zip->fopen_index(archive.get(), 0, 0));
     if (!file) return false;
     auto* out = static_cast<unsigned char*>(GlobalLock(block));
     adviseLargePages(out, entry.size);
-    const bool ok = fillBlock(file.get(), out, entry.size);
+    const bool ok = fillBlock(*zip, file.get(), out, entry.size);
     GlobalUnlock(block);
     return ok;
 }

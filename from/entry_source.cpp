@@ -2,6 +2,7 @@
 // retrieving one entry never parses the whole directory of a large archive.
 #include "from/entry_source.h"
 
+#include "from/zip_calls.h"
 #include "from/zip_directory.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ zip_int64_t readView(OneEntryView& view, void* data, zip_uint64_t length) {
     if (view.position < view.directoryOffset) {
         done = std::min<zip_uint64_t>(length, view.directoryOffset - view.position);
         if (!readAt(view.fd, view.fileStart + view.position, out, done)) {
-            zip_error_set(&view.error, ZIP_ER_READ, EIO);
+            zipCalls()->error_set(&view.error, ZIP_ER_READ, EIO);
             return -1;
         }
     }
@@ -62,16 +63,16 @@ zip_int64_t callback(void* userdata, void* data, zip_uint64_t length, zip_source
         return 0;
     case ZIP_SOURCE_STAT: {
         auto* st = static_cast<zip_stat_t*>(data);
-        zip_stat_init(st);
+        zipCalls()->stat_init(st);
         st->size = viewSize(view);
         st->valid |= ZIP_STAT_SIZE;
         return sizeof(zip_stat_t);
     }
     case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&view.error, data, length);
+        return zipCalls()->error_to_data(&view.error, data, length);
     case ZIP_SOURCE_SEEK: {
-        const zip_int64_t to = zip_source_seek_compute_offset(view.position, viewSize(view), data,
-                                                              length, &view.error);
+        const zip_int64_t to = zipCalls()->source_seek_compute_offset(view.position, viewSize(view),
+                                                                      data, length, &view.error);
         if (to < 0) return -1;
         view.position = static_cast<std::uint64_t>(to);
         return 0;
@@ -79,11 +80,11 @@ zip_int64_t callback(void* userdata, void* data, zip_uint64_t length, zip_source
     case ZIP_SOURCE_TELL:
         return static_cast<zip_int64_t>(view.position);
     case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(
+        return zipCalls()->source_make_command_bitmap(
             ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR,
             ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_SUPPORTS, -1);
     default:
-        zip_error_set(&view.error, ZIP_ER_OPNOTSUPP, 0);
+        zipCalls()->error_set(&view.error, ZIP_ER_OPNOTSUPP, 0);
         return -1;
     }
 }
@@ -123,7 +124,7 @@ void buildTail(OneEntryView& view, const std::vector<unsigned char>& record) {
 }
 
 zip_source_t* makeOneEntrySource(OneEntryView& view, zip_error_t* error) {
-    return zip_source_function_create(callback, &view, error);
+    return zipCalls()->source_function_create(callback, &view, error);
 }
 
 } // namespace from

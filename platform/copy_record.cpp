@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <memory>
 #include <openssl/evp.h>
+#include <optional>
 #include <vector>
 
 #include "platform/file_reading.h"
+#include "platform/lazy_library.h"
 
 namespace copyrecord {
 namespace {
@@ -27,29 +29,57 @@ QByteArray describe(const struct stat& st, const QByteArray& checksum) {
            QByteArray::number(static_cast<qint64>(st.st_mtim.tv_nsec)) + ' ' + checksum.toHex();
 }
 
+// libcrypto is opened on the first checksum, not at start: only copies need it.
+struct DigestCalls {
+    decltype(::EVP_MD_CTX_new)* newContext;
+    decltype(::EVP_MD_CTX_free)* freeContext;
+    decltype(::EVP_sha256)* sha256;
+    decltype(::EVP_DigestInit_ex)* init;
+    decltype(::EVP_DigestUpdate)* update;
+    decltype(::EVP_DigestFinal_ex)* finish;
+};
+
+const DigestCalls* digestCalls() {
+    static const std::optional<DigestCalls> calls = []() -> std::optional<DigestCalls> {
+        using lazylibrary::find;
+        constexpr const char* so = START_LIBCRYPTO_SONAME;
+        DigestCalls c{};
+        if (find(c.newContext, so, "EVP_MD_CTX_new") &&
+            find(c.freeContext, so, "EVP_MD_CTX_free") && find(c.sha256, so, "EVP_sha256") &&
+            find(c.init, so, "EVP_DigestInit_ex") && find(c.update, so, "EVP_DigestUpdate") &&
+            find(c.finish, so, "EVP_DigestFinal_ex"))
+            return c;
+        return std::nullopt;
+    }();
+    return calls ? &*calls : nullptr;
+}
+
 struct FreeDigest {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+    void operator()(EVP_MD_CTX* context) const { digestCalls()->freeContext(context); }
 };
 
 // SHA-256 through libcrypto, which uses the processor's own SHA instructions where it has
 // them: a copy is as large as its template, and it is checksummed as it is written.
 class Sha256 {
 public:
-    Sha256() : m_context(EVP_MD_CTX_new()) {
-        m_ok = m_context && EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) == 1;
+    Sha256() : m_calls(digestCalls()) {
+        if (!m_calls) return;
+        m_context.reset(m_calls->newContext());
+        m_ok = m_context && m_calls->init(m_context.get(), m_calls->sha256(), nullptr) == 1;
     }
     void add(const void* data, std::size_t length) {
-        m_ok = m_ok && EVP_DigestUpdate(m_context.get(), data, length) == 1;
+        m_ok = m_ok && m_calls->update(m_context.get(), data, length) == 1;
     }
-    /// The digest; empty when libcrypto failed, which no record matches.
+    /// The digest; empty when libcrypto failed or is missing, which no record matches.
     QByteArray result() {
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
-        if (!m_ok || EVP_DigestFinal_ex(m_context.get(), digest, &length) != 1) return {};
+        if (!m_ok || m_calls->finish(m_context.get(), digest, &length) != 1) return {};
         return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length));
     }
 
 private:
+    const DigestCalls* m_calls;
     std::unique_ptr<EVP_MD_CTX, FreeDigest> m_context;
     bool m_ok = false;
 };
