@@ -101,13 +101,15 @@ QByteArray checksumOf(int fd, std::uint64_t size) {
 
 } // namespace
 
-void record(int fd, std::span<const unsigned char> bytes) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return;
+QByteArray checksum(std::span<const unsigned char> bytes) {
     Sha256 hash;
     hash.add(bytes.data(), bytes.size());
-    const QByteArray checksum = hash.result();
-    if (checksum.isEmpty()) return;
+    return hash.result();
+}
+
+void record(int fd, const QByteArray& checksum) {
+    struct stat st {};
+    if (checksum.isEmpty() || ::fstat(fd, &st) != 0) return;
     const QByteArray value = describe(st, checksum);
     // Best effort: without the record, an earlier copy is compared byte for byte as before.
     (void)::fsetxattr(fd, kAttribute, value.constData(), static_cast<std::size_t>(value.size()), 0);
