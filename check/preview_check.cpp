@@ -5,6 +5,7 @@
 
 #include "platform/host_path.h"
 #include "templates/preview_bitmap.h"
+#include "templates/preview_drawing.h"
 #include "templates/preview_frame.h"
 #include "toolkit/bitmap_file.h"
 #include "toolkit/error_box.h"
@@ -43,7 +44,8 @@ PreviewShape PreviewDecoder::decode(const std::string& previewFile, QSize& size)
     const std::string key = hostpath::resolve(previewFile).value_or(previewFile);
     auto known = m_decoded.find(key);
     if (known == m_decoded.end()) {
-        const QImage bitmap = decodePreview(previewFile);
+        // As the window decodes it at device pixel ratio 1.
+        const QImage bitmap = decodePreview(previewFile, previewSideAt(1));
         const Decoded decoded = bitmap.isNull() ? Decoded{PreviewShape::Undecodable, {}}
                                                 : Decoded{shapeOf(bitmap.size()), bitmap.size()};
         known = m_decoded.emplace(key, decoded).first;

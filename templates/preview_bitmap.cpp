@@ -31,7 +31,6 @@ private:
 };
 
 constexpr int32_t kScaleDown = 1;
-constexpr int32_t kLargestSide = 300;
 
 std::optional<PackedLayout> layoutOf(int32_t format) {
     if (format == 0) return PackedLayout::Rgb;
@@ -41,14 +40,14 @@ std::optional<PackedLayout> layoutOf(int32_t format) {
 
 } // namespace
 
-QImage decodePreview(const std::string& previewFile) {
+QImage decodePreview(const std::string& previewFile, int largestSide) {
     HGLOBAL handed = nullptr;
     int32_t unused = 0;
     int32_t width = 0;
     int32_t height = 0;
     int32_t format = 0;
     if (From_PNGReadImage(previewFile.c_str(), &handed, &unused, &width, &height, &format,
-                          kScaleDown, kLargestSide) != 0)
+                          kScaleDown, largestSide) != 0)
         return {};
     const OwnedBlock block(handed);
     const auto layout = layoutOf(format);

@@ -8,10 +8,9 @@
 #include "platform/host_path.h"
 #include "platform/message_beep.h"
 #include "templates/preview_bitmap.h"
+#include "templates/preview_drawing.h"
 #include "templates/preview_frame.h"
 #include "templates/template_reference.h"
-#include "toolkit/bitmap_copy.h"
-#include "toolkit/bitmap_file.h"
 
 namespace {
 
@@ -24,9 +23,10 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The picture's size in logical pixels: at a device pixel ratio above 1 it holds more pixels.
 void fitToPicture(QLabel& image) {
     const QPixmap picture = image.pixmap();
-    if (!picture.isNull()) image.resize(picture.size());
+    if (!picture.isNull()) image.resize(picture.deviceIndependentSize().toSize());
 }
 
 } // namespace
@@ -41,15 +41,15 @@ void ShowTemplatePreview(std::optional<std::string_view> entryText, QLabel& Imag
     if (!hostpath::fileExists(preview)) return;
 
     const WaitCursor hourglass;
-    const QImage bitmap = decodePreview(preview);
+    // The window's screen decides: a preview drawn at its device pixels stays sharp there.
+    const qreal ratio = ImageVorschau.devicePixelRatioF();
+    const QImage bitmap = decodePreview(preview, previewSideAt(ratio));
     if (bitmap.isNull()) return;
     ImageVorschau.show();
     fitToPicture(ImageVorschau);
-    const PreviewFrame* frame = previewFrameFor(bitmap.size());
+    const PreviewFrame* frame = previewFrameFor(logicalPreviewSize(bitmap.size()));
     if (!frame) return;
     ImageVorschau.move(frame->place);
-    QImage picture = loadBitmapFile(frame->file);
-    copyBitmapRect(bitmap, picture, frame->copied);
-    ImageVorschau.setPixmap(QPixmap::fromImage(std::move(picture)));
+    ImageVorschau.setPixmap(QPixmap::fromImage(framedPreview(bitmap, *frame, ratio)));
     fitToPicture(ImageVorschau);
 }

@@ -147,7 +147,7 @@ TEST(HostileFiles, PreviewsAndArchivesThatAreNoFilesGiveNothing) {
         kind.make(fs::path(folder.path()) / "Abo.png", 0);
         kind.make(fs::path(folder.path()) / "vorlagen.dat", 0);
         const std::string outcome = probe::runBounded([] {
-            const bool shown = !decodePreview("Abo.png").isNull();
+            const bool shown = !decodePreview("Abo.png", 300).isNull();
             const int32_t archive = From_OpenFile("vorlagen.dat");
             const int32_t index = From_FindFirstFile(archive, "Abo.xls");
             From_CloseFile(archive);

@@ -34,7 +34,7 @@ TEST(HostilePreview, OnlyASoundPictureIsShown) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const QImage preview = decodePreview(kData + "pictures/" + c.file);
+        const QImage preview = decodePreview(kData + "pictures/" + c.file, 300);
         EXPECT_EQ(preview.size(), c.shown);
     }
 }

@@ -38,6 +38,10 @@ def previews():
     png("square.png", Image.new("RGB", (60, 60), (250, 250, 0)))
     # Larger than 300 x 300: the library scales it down to 300 x 210.
     png("large.png", stripes((900, 630), [(255, 0, 0), (0, 0, 255)], vertical=True))
+    # 1-pixel stripes, red and blue, with a pixel each for device pixel ratio 2.
+    png("fine.png", stripes((600, 420), [(255, 0, 0), (0, 0, 255)] * 300, vertical=True))
+    png("fine_portrait.png", stripes((420, 600), [(255, 0, 0), (0, 0, 255)] * 300,
+                                     vertical=False))
     with open(os.path.join(SHOTS, "broken.png"), "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + b"not really a picture" * 4)
 
