@@ -134,8 +134,17 @@ int decodeInto(spng_ctx* ctx, std::uint32_t maxSize, DecodedPicture& picture) {
         GlobalAlloc(GMEM_MOVEABLE, std::size_t{w} * h * std::size_t(format.outChannels)));
     if (!block) return kOutOfMemory;
     auto* out = static_cast<unsigned char*>(GlobalLock(block.get()));
-    PictureRows rows(ihdr.width, ihdr.height, format.channels, w, h, format.outChannels, out);
-    err = Decoder(ctx, ihdr, format, rows).run();
+    // Rows that need neither composing, narrowing nor scaling are decoded straight into the
+    // block, without a row buffer in between.
+    const bool asDecoded = !format.wide && format.channels == format.outChannels &&
+                           w == ihdr.width && h == ihdr.height;
+    if (asDecoded) {
+        err = spng_decode_image(ctx, out, std::size_t{w} * h * std::size_t(format.outChannels),
+                                format.spngFormat, format.flags);
+    } else {
+        PictureRows rows(ihdr.width, ihdr.height, format.channels, w, h, format.outChannels, out);
+        err = Decoder(ctx, ihdr, format, rows).run();
+    }
     // Reading on to the end checks the CRCs of the last pixel chunk and of the chunks after it,
     // which decoding the rows alone never reaches: a damaged file is not shown.
     if (!err) err = spng_decode_chunks(ctx);
