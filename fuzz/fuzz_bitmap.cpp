@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (frame.isNull() || frame.format() != QImage::Format_RGB32) std::abort();
     const bool portrait = fuzz::optionByte(input) & kPortraitFlag;
     const QRect area = portrait ? QRect(0, 0, 210, 300) : QRect(0, 0, 300, 210);
-    QImage preview(area.size(), QImage::Format_BGR888);
+    QImage preview(area.size(), QImage::Format_RGB888);
     preview.fill(Qt::red);
     copyBitmapRect(preview, frame, area);
     return 0;

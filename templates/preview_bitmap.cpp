@@ -1,12 +1,10 @@
-// From_PNGReadImage's pixel block turned into the preview bitmap; the block is owned and freed
-// here.
+// From_PNGReadImage's pixel block shown as an image of its own rows; the image owns the block.
 #include "templates/preview_bitmap.h"
 
 #include <memory>
 #include <optional>
 
 #include "from/from.h"
-#include "toolkit/bitmap_rows.h"
 
 namespace {
 
@@ -15,27 +13,18 @@ struct BlockFree {
 };
 using OwnedBlock = std::unique_ptr<void, BlockFree>;
 
-class BlockLock {
-public:
-    explicit BlockLock(HGLOBAL block) : m_block(block), m_bytes(GlobalLock(block)) {}
-    ~BlockLock() {
-        if (m_bytes) GlobalUnlock(m_block);
-    }
-    BlockLock(const BlockLock&) = delete;
-    BlockLock& operator=(const BlockLock&) = delete;
-    const uchar* bytes() const { return static_cast<const uchar*>(m_bytes); }
-
-private:
-    HGLOBAL m_block;
-    void* m_bytes;
-};
-
 constexpr int32_t kScaleDown = 1;
 
-std::optional<PackedLayout> layoutOf(int32_t format) {
-    if (format == 0) return PackedLayout::Rgb;
-    if (format == 1) return PackedLayout::Grey;
+// Colour arrives as red, green, blue bytes, grey as one byte: the image formats of those rows.
+std::optional<QImage::Format> formatOf(int32_t format) {
+    if (format == 0) return QImage::Format_RGB888;
+    if (format == 1) return QImage::Format_Grayscale8;
     return std::nullopt;
+}
+
+void releaseBlock(void* block) {
+    GlobalUnlock(block);
+    GlobalFree(block);
 }
 
 } // namespace
@@ -49,13 +38,17 @@ QImage decodePreview(const std::string& previewFile, int largestSide) {
     if (From_PNGReadImage(previewFile.c_str(), &handed, &unused, &width, &height, &format,
                           kScaleDown, largestSide) != 0)
         return {};
-    const OwnedBlock block(handed);
-    const auto layout = layoutOf(format);
-    if (!layout) return {};
-    const qsizetype needed = packedSize(width, height, *layout);
+    OwnedBlock block(handed);
+    const auto rowFormat = formatOf(format);
+    if (!rowFormat || width <= 0 || height <= 0) return {};
+    const qsizetype stride = qsizetype{width} * (format == 0 ? 3 : 1);
     // A block shorter than its rows would be read past its end; such a picture is not shown.
-    if (needed == 0 || GlobalSize(block.get()) < static_cast<SIZE_T>(needed)) return {};
-    const BlockLock locked(block.get());
-    if (!locked.bytes()) return {};
-    return bitmapFromPackedRows(locked.bytes(), width, height, *layout);
+    if (GlobalSize(block.get()) < static_cast<SIZE_T>(stride * height)) return {};
+    const auto* rows = static_cast<const uchar*>(GlobalLock(block.get()));
+    if (!rows) return {};
+    // The rows are drawn from where the library left them; the last copy of the image frees them.
+    QImage picture(rows, width, height, stride, *rowFormat, releaseBlock, block.get());
+    if (picture.isNull()) return {};
+    block.release();
+    return picture;
 }

@@ -1,17 +1,22 @@
-// Rectangle copy between bitmaps: row by row for the preview's formats, else Qt's painter.
+// Rectangle copy between bitmaps: row by row onto a 32-bit picture, else Qt's painter.
 #include "toolkit/bitmap_copy.h"
 
 #include <QPainter>
+#include <cstring>
 
 namespace {
 
-void copyBgrRowsToRgb32(const QImage& source, QImage& target, QRect copied) {
-    for (int y = copied.top(); y <= copied.bottom(); ++y) {
-        const uchar* from = source.constScanLine(y) + copied.left() * 3;
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y)) + copied.left();
-        for (int x = 0; x < copied.width(); ++x, from += 3)
-            to[x] = qRgb(from[2], from[1], from[0]);
-    }
+bool opaqueRows(QImage::Format format) {
+    return format == QImage::Format_RGB888 || format == QImage::Format_Grayscale8 ||
+           format == QImage::Format_RGB32;
+}
+
+// The part of `source` inside `copied`, as opaque 32-bit rows. Qt's converters are
+// vectorised; the rest of the source is neither copied nor converted.
+QImage rgb32RowsOf(const QImage& source, QRect copied) {
+    const QImage part(source.constScanLine(copied.top()) + copied.left() * source.depth() / 8,
+                      copied.width(), copied.height(), source.bytesPerLine(), source.format());
+    return part.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -19,8 +24,12 @@ void copyBgrRowsToRgb32(const QImage& source, QImage& target, QRect copied) {
 void copyBitmapRect(const QImage& source, QImage& target, QRect area) {
     const QRect copied = area & source.rect() & target.rect();
     if (copied.isEmpty()) return;
-    if (source.format() == QImage::Format_BGR888 && target.format() == QImage::Format_RGB32) {
-        copyBgrRowsToRgb32(source, target, copied);
+    if (target.format() == QImage::Format_RGB32 && opaqueRows(source.format())) {
+        const QImage rows = rgb32RowsOf(source, copied);
+        const std::size_t rowBytes = static_cast<std::size_t>(copied.width()) * sizeof(QRgb);
+        for (int y = 0; y < copied.height(); ++y)
+            std::memcpy(target.scanLine(copied.top() + y) + copied.left() * sizeof(QRgb),
+                        rows.constScanLine(y), rowBytes);
         return;
     }
     QPainter painter(&target);

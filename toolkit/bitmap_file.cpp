@@ -45,17 +45,19 @@ bool endsBeforeBitmapHeader(std::string_view bytes) {
 }
 
 QImage loadBitmapFile(std::string_view programPath) {
-    const std::string read = filestream::readAll(programPath, kFrameFileLimit);
-    const QByteArray bytes(read.data(), static_cast<qsizetype>(read.size()));
+    std::string read = filestream::readAll(programPath, kFrameFileLimit);
     // The two frames alternate as the selection moves: a file whose bytes are those decoded a
     // moment ago gives the same picture without decoding it again.
     struct Decoded {
-        QByteArray bytes;
+        std::string bytes;
         QImage picture;
     };
     static Decoded recent[2];
     for (const Decoded& known : recent)
-        if (!known.picture.isNull() && known.bytes == bytes) return known.picture;
+        if (!known.picture.isNull() && known.bytes == read) return known.picture;
+    // Decoded from the bytes as read, without a copy.
+    const QByteArray bytes =
+        QByteArray::fromRawData(read.data(), static_cast<qsizetype>(read.size()));
 
     // The decoder fills rows missing at the end with blanks; the toolkit's reader fails instead.
     const int megabytes = QImageReader::allocationLimit();
@@ -77,6 +79,6 @@ QImage loadBitmapFile(std::string_view programPath) {
     if (!reader.read(&picture)) throw refusal(source);
     if (picture.format() != QImage::Format_RGB32) picture.convertTo(QImage::Format_RGB32);
     recent[1] = std::move(recent[0]);
-    recent[0] = {bytes, picture};
+    recent[0] = {std::move(read), picture};
     return picture;
 }
