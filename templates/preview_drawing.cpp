@@ -11,8 +11,16 @@ namespace {
 
 constexpr int kLargestSide = 300;
 
+// Screens report ratios such as 1.2499999 or 2.0000001; a hair's difference adds no pixel.
+constexpr qreal kRatioSlack = 0.001;
+
+// Rounded up, so that the device pixels cover at least the logical size.
+int deviceSide(int logical, qreal ratio) {
+    return qCeil(logical * ratio - kRatioSlack);
+}
+
 QSize deviceSize(QSize logical, qreal ratio) {
-    return {qRound(logical.width() * ratio), qRound(logical.height() * ratio)};
+    return {deviceSide(logical.width(), ratio), deviceSide(logical.height(), ratio)};
 }
 
 // A frame is a 1x picture: at a higher ratio it grows as the window drew it before, pixel by
@@ -37,7 +45,7 @@ QImage devicePreview(const QImage& bitmap, qreal ratio) {
 } // namespace
 
 int previewSideAt(qreal ratio) {
-    return qRound(kLargestSide * ratio);
+    return deviceSide(kLargestSide, ratio);
 }
 
 QSize logicalPreviewSize(QSize decoded) {
