@@ -23,6 +23,7 @@ constexpr std::uint64_t kMaxInterlacedBytes = std::uint64_t{256} << 20;
 // Text and profile chunks are not used; they may not make the decoder hold much either.
 constexpr std::size_t kMaxChunkBytes = std::size_t{64} << 20;
 constexpr std::size_t kMaxChunkCacheBytes = std::size_t{64} << 20;
+constexpr std::size_t kReadBufferBytes = std::size_t{64} << 10;
 constexpr int kCannotOpen = -1;
 constexpr int kTooLarge = -2;
 constexpr int kOutOfMemory = -3;
@@ -163,9 +164,13 @@ int readPng(std::string_view programPath, std::uint32_t maxSize, DecodedPicture&
     filereading::Descriptor opened;
     std::uint64_t size = 0;
     if (filereading::openRegular(*host, opened, size) != 0) return kCannotOpen;
+    // The decoder asks for a few bytes at a time; a preview comes from the medium in a few large
+    // reads rather than one read for every 4 KiB. The buffer outlives the stream.
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kReadBufferBytes);
     std::unique_ptr<FILE, FileClose> file(fdopen(opened.fd, "rb"));
     if (!file) return kCannotOpen;
     opened.fd = -1; // the stream closes it
+    if (setvbuf(file.get(), buffer.get(), _IOFBF, kReadBufferBytes) != 0) return kCannotOpen;
     std::unique_ptr<spng_ctx, SpngFree> ctx(spng_ctx_new(0));
     if (!ctx) return kOutOfMemory;
     spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
