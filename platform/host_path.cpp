@@ -132,8 +132,10 @@ void setProgramFolderForTools(std::string folder) {
     g_programFolderForTools = std::move(folder);
 }
 
-std::string programFolder() {
-    if (!g_programFolderForTools.empty()) return g_programFolderForTools;
+namespace {
+
+// The folder of the executable's file, as the system names it now.
+std::string executableFolder() {
     std::vector<char> buffer(4096);
     for (;;) {
         const auto length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
@@ -146,6 +148,15 @@ std::string programFolder() {
         }
         buffer.resize(buffer.size() * 2);
     }
+}
+
+} // namespace
+
+std::string programFolder() {
+    if (!g_programFolderForTools.empty()) return g_programFolderForTools;
+    // Asked at every preview: the folder the program was started from is looked up once.
+    static const std::string folder = executableFolder();
+    return folder;
 }
 
 std::string_view folderPart(std::string_view programPath) {
