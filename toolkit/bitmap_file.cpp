@@ -45,7 +45,9 @@ bool endsBeforeBitmapHeader(std::string_view bytes) {
 }
 
 QImage loadBitmapFile(std::string_view programPath) {
-    std::string read = filestream::readAll(programPath, kFrameFileLimit);
+    // Frames are read at every change of the selection: into one buffer, kept from call to call.
+    static std::string read;
+    filestream::readAllInto(programPath, kFrameFileLimit, read);
     // The two frames alternate as the selection moves: a file whose bytes are those decoded a
     // moment ago gives the same picture without decoding it again.
     struct Decoded {
@@ -79,6 +81,6 @@ QImage loadBitmapFile(std::string_view programPath) {
     if (!reader.read(&picture)) throw refusal(source);
     if (picture.format() != QImage::Format_RGB32) picture.convertTo(QImage::Format_RGB32);
     recent[1] = std::move(recent[0]);
-    recent[0] = {std::move(read), picture};
+    recent[0] = {read, picture};
     return picture;
 }

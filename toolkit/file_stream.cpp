@@ -11,7 +11,10 @@
 
 namespace filestream {
 
-std::optional<std::string> readAllOrNothing(std::string_view programPath, std::uint64_t limit) {
+namespace {
+
+// Opens and reads the file into `bytes`; false when reading failed after it opened.
+bool readInto(std::string_view programPath, std::uint64_t limit, std::string& bytes) {
     const auto host = hostpath::resolve(programPath);
     if (!host) throw ToolkitError::openFailed(std::string(programPath), ENOENT);
     filereading::Descriptor file;
@@ -20,19 +23,30 @@ std::optional<std::string> readAllOrNothing(std::string_view programPath, std::u
         throw ToolkitError::openFailed(*host, error);
     const ToolkitError outOfMemory(QString::fromUtf8(messages::OutOfMemory));
     if (size > limit) throw outOfMemory;
-    std::string bytes;
     try {
-        if (filereading::readUpTo(file.fd, size, bytes) != 0) return std::nullopt;
+        return filereading::readUpTo(file.fd, size, bytes) == 0;
     } catch (const std::bad_alloc&) {
         throw outOfMemory;
     }
+}
+
+} // namespace
+
+std::optional<std::string> readAllOrNothing(std::string_view programPath, std::uint64_t limit) {
+    std::string bytes;
+    if (!readInto(programPath, limit, bytes)) return std::nullopt;
     return bytes;
 }
 
 std::string readAll(std::string_view programPath, std::uint64_t limit) {
-    auto bytes = readAllOrNothing(programPath, limit);
-    if (!bytes) throw ToolkitError(QString::fromUtf8(messages::ReadError));
-    return std::move(*bytes);
+    std::string bytes;
+    readAllInto(programPath, limit, bytes);
+    return bytes;
+}
+
+void readAllInto(std::string_view programPath, std::uint64_t limit, std::string& bytes) {
+    if (!readInto(programPath, limit, bytes))
+        throw ToolkitError(QString::fromUtf8(messages::ReadError));
 }
 
 } // namespace filestream

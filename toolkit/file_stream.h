@@ -15,6 +15,11 @@ namespace filestream {
 /// "Stream-Lesefehler" when reading fails.
 std::string readAll(std::string_view programPath, std::uint64_t limit);
 
+/// Like readAll, into `bytes`, whose storage is reused: a file read again and again at the same
+/// size costs no new memory. What `bytes` held is replaced; after a failure it holds nothing
+/// of use.
+void readAllInto(std::string_view programPath, std::uint64_t limit, std::string& bytes);
+
 /// Like readAll, but a failed read gives nullopt instead of an error.
 std::optional<std::string> readAllOrNothing(std::string_view programPath, std::uint64_t limit);
 
