@@ -19,6 +19,40 @@ QImage rgb32RowsOf(const QImage& source, QRect copied) {
     return part.convertToFormat(QImage::Format_RGB32);
 }
 
+std::size_t bytesOf(int pixels) {
+    return static_cast<std::size_t>(pixels) * sizeof(QRgb);
+}
+
+void copyRowsInPlace(const QImage& rows, QImage& target, QRect copied) {
+    for (int y = 0; y < rows.height(); ++y)
+        std::memcpy(target.scanLine(copied.top() + y) + bytesOf(copied.left()),
+                    rows.constScanLine(y), bytesOf(copied.width()));
+}
+
+// `target` with `rows` at `copied`, built anew: each pixel is written once, where a copy of
+// `target` would first copy the pixels the rows then cover.
+QImage withRows(const QImage& target, const QImage& rows, QRect copied) {
+    QImage drawn(target.size(), QImage::Format_RGB32);
+    if (drawn.isNull()) return {};
+    drawn.setDotsPerMeterX(target.dotsPerMeterX());
+    drawn.setDotsPerMeterY(target.dotsPerMeterY());
+    drawn.setDevicePixelRatio(target.devicePixelRatio());
+    const int right = copied.right() + 1;
+    for (int y = 0; y < target.height(); ++y) {
+        const uchar* from = target.constScanLine(y);
+        uchar* to = drawn.scanLine(y);
+        if (y < copied.top() || y > copied.bottom()) {
+            std::memcpy(to, from, bytesOf(target.width()));
+            continue;
+        }
+        std::memcpy(to, from, bytesOf(copied.left()));
+        std::memcpy(to + bytesOf(copied.left()), rows.constScanLine(y - copied.top()),
+                    bytesOf(copied.width()));
+        std::memcpy(to + bytesOf(right), from + bytesOf(right), bytesOf(target.width() - right));
+    }
+    return drawn;
+}
+
 } // namespace
 
 void copyBitmapRect(const QImage& source, QImage& target, QRect area) {
@@ -26,10 +60,13 @@ void copyBitmapRect(const QImage& source, QImage& target, QRect area) {
     if (copied.isEmpty()) return;
     if (target.format() == QImage::Format_RGB32 && opaqueRows(source.format())) {
         const QImage rows = rgb32RowsOf(source, copied);
-        const std::size_t rowBytes = static_cast<std::size_t>(copied.width()) * sizeof(QRgb);
-        for (int y = 0; y < copied.height(); ++y)
-            std::memcpy(target.scanLine(copied.top() + y) + copied.left() * sizeof(QRgb),
-                        rows.constScanLine(y), rowBytes);
+        if (rows.isNull()) return;
+        // A picture shared with another (a frame just loaded) is not written in place.
+        if (target.isDetached()) {
+            copyRowsInPlace(rows, target, copied);
+        } else if (QImage drawn = withRows(target, rows, copied); !drawn.isNull()) {
+            target = std::move(drawn);
+        }
         return;
     }
     QPainter painter(&target);
