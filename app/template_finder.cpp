@@ -77,6 +77,7 @@ void TemplateFinder::open() {
     }
     m_search.setQuery({});
     m_field->clearCount();
+    m_tree.showSelectionWithoutFocus(true);
     m_field->show();
     m_field->raise();
     m_field->setFocus(Qt::ShortcutFocusReason);
@@ -181,6 +182,7 @@ void TemplateFinder::close(bool restore) {
     m_opened.clear();
     if (m_field->hasFocus()) m_tree.setFocus(Qt::OtherFocusReason);
     m_field->hide();
+    m_tree.showSelectionWithoutFocus(false);
     m_tree.setGeometry(m_treeBounds);
     if (!restore) m_tree.scrollTo(m_tree.currentIndex());
     m_closing = false;
