@@ -18,8 +18,8 @@ using namespace std::chrono_literals;
 constexpr int kFieldHeight = 22;
 // Counting goes on between keystrokes in slices short enough for typing never to wait; a
 // catalogue of a few thousand entries is counted before the keystroke's frame is painted.
-constexpr auto kCountedAtOnce = 2ms;
-constexpr auto kCountSlice = 4ms;
+constexpr auto kCountedAtOnce = 1ms;
+constexpr auto kCountSlice = 3ms;
 
 // A letter cp1252 lacks (ő, ł) is looked for as its plain letter.
 std::optional<std::string> typedQuery(const QString& typed) {

@@ -15,15 +15,20 @@ constexpr std::size_t kCountSlice = std::size_t{1} << 20;
 // Entries in a row that hold the scanned word but miss another before the scan turns to the
 // next word, which may be rarer: "vorlage 4711" scans for "4711" after a few entries.
 constexpr int kMissesBeforeTurning = 8;
+// Up to this many matches of a query, typing on looks at them alone instead of the whole store.
+constexpr std::size_t kFewMatches = 4096;
 
 } // namespace
 
 CatalogueSearch::CatalogueSearch(const CatalogueModel& catalogue) : m_catalogue(catalogue) {}
 
 void CatalogueSearch::setQuery(std::string_view query) {
-    // Typing on only narrows the matches, so the first one lies at or after the last first one.
+    // Typing on only narrows the matches: the first one lies at or after the last first one,
+    // and when those were few and all counted, only they need a look.
     const bool narrower = active() && query.starts_with(m_query);
     const NodeId before = m_first;
+    std::vector<std::uint64_t> previous;
+    if (narrower && counted() && m_total <= kFewMatches) previous = std::move(m_found);
     m_query = query;
     m_needles.clear();
     for (std::string& word : folded::words(query))
@@ -37,7 +42,15 @@ void CatalogueSearch::setQuery(std::string_view query) {
     m_first = CatalogueModel::Root;
     const std::string_view store = m_catalogue.textStore();
     m_countAt = store.size();
-    if (!active() || (narrower && before == CatalogueModel::Root)) return;
+    if (!active()) return;
+    if (!previous.empty()) {
+        const auto entries = static_cast<NodeId>(m_catalogue.entryCount());
+        for (NodeId entry = firstMarked(previous, 1, entries); entry != CatalogueModel::Root;
+             entry = firstMarked(previous, entry + 1, entries))
+            if (matches(entry)) mark(entry);
+        return;
+    }
+    if (narrower && before == CatalogueModel::Root) return;
     std::size_t offset = narrower ? m_catalogue.textOffsetOf(before) : 0;
     NodeId hint = narrower ? before : 1;
     m_first = scan(offset, store.size(), hint);
@@ -45,6 +58,11 @@ void CatalogueSearch::setQuery(std::string_view query) {
     // Nothing before the first match matches: counting starts there.
     m_countAt = m_catalogue.textOffsetOf(m_first);
     m_countHint = m_first;
+}
+
+void CatalogueSearch::mark(NodeId entry) {
+    m_found[static_cast<std::size_t>(entry) / 64] |= std::uint64_t{1} << (entry % 64);
+    if (m_total++ == 0) m_first = entry;
 }
 
 bool CatalogueSearch::matches(NodeId entry) const {
@@ -95,10 +113,8 @@ bool CatalogueSearch::count(std::chrono::steady_clock::duration budget) {
     while (!counted()) {
         const std::size_t limit = std::min(size, m_countAt + kCountSlice);
         NodeId entry = scan(m_countAt, limit, m_countHint);
-        for (; entry != CatalogueModel::Root; entry = scan(m_countAt, limit, m_countHint)) {
-            m_found[static_cast<std::size_t>(entry) / 64] |= std::uint64_t{1} << (entry % 64);
-            ++m_total;
-        }
+        for (; entry != CatalogueModel::Root; entry = scan(m_countAt, limit, m_countHint))
+            mark(entry);
         if (std::chrono::steady_clock::now() >= until) break;
     }
     return counted();
@@ -113,9 +129,10 @@ std::size_t CatalogueSearch::ordinalOf(NodeId entry) const {
     return before + static_cast<std::size_t>(std::popcount(m_found[id / 64] & below)) + 1;
 }
 
-NodeId CatalogueSearch::firstMarked(NodeId from, NodeId to) const {
+NodeId CatalogueSearch::firstMarked(const std::vector<std::uint64_t>& found, NodeId from,
+                                    NodeId to) {
     for (NodeId at = from; at <= to;) {
-        const std::uint64_t bits = m_found[static_cast<std::size_t>(at) / 64] >> (at % 64);
+        const std::uint64_t bits = found[static_cast<std::size_t>(at) / 64] >> (at % 64);
         if (bits == 0) {
             at = (at / 64 + 1) * 64;
             continue;
@@ -142,8 +159,9 @@ NodeId CatalogueSearch::lastMarked(NodeId from, NodeId to) const {
 NodeId CatalogueSearch::next(NodeId entry) {
     count(std::chrono::steady_clock::duration::max());
     const auto entries = static_cast<NodeId>(m_catalogue.entryCount());
-    const NodeId after = firstMarked(entry + 1, entries);
-    return after != CatalogueModel::Root ? after : firstMarked(1, std::max<NodeId>(entry, 1));
+    const NodeId after = firstMarked(m_found, entry + 1, entries);
+    return after != CatalogueModel::Root ? after
+                                         : firstMarked(m_found, 1, std::max<NodeId>(entry, 1));
 }
 
 NodeId CatalogueSearch::previous(NodeId entry) {

@@ -46,8 +46,10 @@ private:
     /// `hint` is an entry starting at or before `offset`.
     NodeId scan(std::size_t& offset, std::size_t limit, NodeId& hint);
     bool holdsOtherWords(NodeId entry) const;
+    /// Counts `entry` as a match; the first one counted is first().
+    void mark(NodeId entry);
     /// The first or last entry counted as a match from `from` to `to`; Root when none.
-    NodeId firstMarked(NodeId from, NodeId to) const;
+    static NodeId firstMarked(const std::vector<std::uint64_t>& found, NodeId from, NodeId to);
     NodeId lastMarked(NodeId from, NodeId to) const;
 
     const CatalogueModel& m_catalogue;

@@ -193,6 +193,13 @@ TEST(CatalogueSearchAtLength, AgreesWithFoldingEveryEntry) {
                 all = all && text.find(word) != std::string::npos;
             if (all) expected.push_back(id);
         }
+        // Typed key by key, each step counted before the next: typing on then looks only at
+        // the matches before it where those were few.
+        const std::string typed = query;
+        for (std::size_t keys = 1; keys < typed.size(); ++keys) {
+            search.setQuery(typed.substr(0, keys));
+            search.count(std::chrono::hours(1));
+        }
         search.setQuery(query);
         EXPECT_EQ(search.first(), expected.empty() ? CatalogueModel::Root : expected.front())
             << query;
