@@ -108,14 +108,14 @@ NodeId CatalogueSearch::scan(std::size_t& offset, std::size_t limit, NodeId& hin
 }
 
 bool CatalogueSearch::count(std::chrono::steady_clock::duration budget) {
-    const auto until = std::chrono::steady_clock::now() + budget;
+    const auto start = std::chrono::steady_clock::now();
     const std::size_t size = m_catalogue.textStore().size();
     while (!counted()) {
         const std::size_t limit = std::min(size, m_countAt + kCountSlice);
         NodeId entry = scan(m_countAt, limit, m_countHint);
         for (; entry != CatalogueModel::Root; entry = scan(m_countAt, limit, m_countHint))
             mark(entry);
-        if (std::chrono::steady_clock::now() >= until) break;
+        if (std::chrono::steady_clock::now() - start >= budget) break;
     }
     return counted();
 }
