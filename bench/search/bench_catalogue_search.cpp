@@ -182,8 +182,8 @@ KeyFigures timeKeystrokes(const QString& query, int keys, std::chrono::milliseco
         selected.push_back(form.TreeView->selectedEntry());
         if (qEnvironmentVariableIsSet("SEARCH_BENCH_DEBUG"))
             std::fprintf(stderr, "%d %s %.2f ms, handled in %.2f ms\n", i,
-                         qPrintable(form.TreeView->selectedEntry().data().toString()),
-                         times.back(), handled);
+                         qPrintable(form.TreeView->selectedEntry().data().toString()), times.back(),
+                         handled);
         // A person's next key comes a while later; the count goes on meanwhile.
         const auto next = Clock::now() + pause;
         while (Clock::now() < next)
