@@ -16,10 +16,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kFieldHeight = 22;
-// Counting goes on between keystrokes in slices short enough for typing never to wait; a
-// catalogue of a few thousand entries is counted before the keystroke's frame is painted.
-constexpr auto kCountedAtOnce = 1ms;
-constexpr auto kCountSlice = 3ms;
+// A catalogue of ordinary size (a megabyte of text counts in a millisecond or two) is counted
+// with each keystroke, so that the count shows with the match. A larger one is counted between
+// keystrokes, in slices short enough for typing never to wait.
+constexpr std::size_t kCountedAtOnce = std::size_t{1} << 20;
+constexpr auto kCountSlice = 2ms;
 
 // A letter cp1252 lacks (ő, ł) is looked for as its plain letter.
 std::optional<std::string> typedQuery(const QString& typed) {
@@ -97,7 +98,7 @@ void TemplateFinder::search(const QString& typed) {
         return;
     }
     if (m_search.first() != CatalogueModel::Root) select(m_search.first());
-    m_search.count(kCountedAtOnce);
+    if (m_tree.catalogue().textStore().size() <= kCountedAtOnce) m_search.count(1h);
     showCount();
     if (!m_search.counted()) m_counting.start();
 }
