@@ -18,6 +18,8 @@
 #include "app/accessible_hot_spot.h"
 #include "app/background_picture.h"
 #include "app/hot_spot.h"
+#include "app/search_field.h"
+#include "app/template_finder.h"
 #include "app/title_label.h"
 #include "platform/host_path.h"
 #include "platform/window_name.h"
@@ -127,22 +129,30 @@ void TFormAuswahl::createControls() {
     TreeView->setFont(pixelFont("Arial", 11));
     TreeView->setIndentation(19);
     TreeView->setAccessibleName(QStringLiteral("Vorlagen"));
+    m_finder = new TemplateFinder(*TreeView, *this);
 
-    // The hot spots follow the tree; Qt passes over a disabled one.
+    // The hot spots follow the tree and its search field; Qt passes over disabled and hidden
+    // ones.
     QWidget* previous = Tips;
-    for (QWidget* next : {static_cast<QWidget*>(TreeView), static_cast<QWidget*>(Label1),
-                          static_cast<QWidget*>(HotSpotHinweise),
+    for (QWidget* next : {static_cast<QWidget*>(TreeView), static_cast<QWidget*>(m_finder->field()),
+                          static_cast<QWidget*>(Label1), static_cast<QWidget*>(HotSpotHinweise),
                           static_cast<QWidget*>(HotSpotUebersicht), static_cast<QWidget*>(Label4)})
         setTabOrder(std::exchange(previous, next), next);
     // Without a window manager nobody else hears Alt+F4; with one, it closes the window first.
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this, &TFormAuswahl::close);
+    auto* findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(findKey, &QShortcut::activated, this, [this] {
+        if (TreeView->isHidden()) ImageUebersichtClick();
+        m_finder->open();
+    });
 }
 
 void TFormAuswahl::connectHandlers() {
     const auto open = [this] { runGuarded([this] { TreeViewDblClick(); }); };
     connect(Label1, &HotSpot::clicked, this, open);
     connect(TreeView, &CatalogueTreeView::openRequested, this, open);
+    connect(m_finder, &TemplateFinder::openRequested, this, open);
     connect(HotSpotHinweise, &HotSpot::clicked, this, &TFormAuswahl::ImageTippsClick);
     connect(HotSpotUebersicht, &HotSpot::clicked, this, &TFormAuswahl::ImageUebersichtClick);
     connect(Label4, &HotSpot::clicked, this, &TFormAuswahl::ImageBeendenClick);

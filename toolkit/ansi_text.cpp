@@ -41,4 +41,10 @@ QString toDisplay(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> fromDisplay(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return codepage::utf8ToCp1252(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
 } // namespace ansi

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,8 @@ bool containsIgnoringCase(std::string_view haystack, std::string_view needle);
 
 /// cp1252 text for display.
 QString toDisplay(std::string_view text);
+
+/// Text typed on the display as cp1252; nullopt when it holds a character cp1252 lacks.
+std::optional<std::string> fromDisplay(const QString& text);
 
 } // namespace ansi

@@ -3,6 +3,7 @@
 
 #include "toolkit/ansi_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -78,6 +79,24 @@ void CatalogueModel::indexChildren() {
 std::string_view CatalogueModel::textOf(NodeId id) const {
     const Node& node = m_nodes[static_cast<std::size_t>(id)];
     return std::string_view(m_text).substr(node.textOffset, node.textLength);
+}
+
+CatalogueModel::NodeId CatalogueModel::entryAt(std::size_t offset, NodeId hint) const {
+    // Texts lie in id order, so the entry is the last one starting at or before the byte (an
+    // empty entry starts where the next one does). Galloping from the hint keeps a walk
+    // through the store at a few steps an entry.
+    std::size_t low = static_cast<std::size_t>(std::max<NodeId>(hint, 1));
+    std::size_t step = 1;
+    while (low + step < m_nodes.size() && m_nodes[low + step].textOffset <= offset) {
+        low += step;
+        step *= 2;
+    }
+    const auto end =
+        m_nodes.begin() + static_cast<std::ptrdiff_t>(std::min(low + step + 1, m_nodes.size()));
+    const auto after =
+        std::upper_bound(m_nodes.begin() + static_cast<std::ptrdiff_t>(low), end, offset,
+                         [](std::size_t at, const Node& node) { return at < node.textOffset; });
+    return static_cast<NodeId>(after - m_nodes.begin() - 1);
 }
 
 CatalogueModel::NodeId CatalogueModel::idOf(const QModelIndex& index) const {

@@ -38,6 +38,15 @@ public:
     QModelIndex indexOf(NodeId id) const;
     /// Entries without the invisible root.
     std::size_t entryCount() const { return m_nodes.size() - 1; }
+    /// Every entry's text end to end, in file order: entry n + 1's text follows entry n's.
+    std::string_view textStore() const { return m_text; }
+    /// Where the entry's text starts in textStore().
+    std::size_t textOffsetOf(NodeId id) const {
+        return m_nodes[static_cast<std::size_t>(id)].textOffset;
+    }
+    /// The entry whose text holds byte `offset` of textStore(). The search starts from
+    /// `hint`, an entry that starts at or before that byte, and is quickest when it lies near.
+    NodeId entryAt(std::size_t offset, NodeId hint = 1) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;

@@ -27,15 +27,22 @@ CatalogueTreeView::CatalogueTreeView(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Base));
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Text));
-    setPalette(colours);
+    showSelectionWithoutFocus(false);
 
     // A mouse press makes the entry current before it selects it; the keyboard selects first.
     // Announcing the change once the selection holds the new entry serves both alike.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CatalogueTreeView::announceSelectionChange);
+}
+
+void CatalogueTreeView::showSelectionWithoutFocus(bool shown) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     colours.color(QPalette::Active, shown ? QPalette::Highlight : QPalette::Base));
+    colours.setColor(
+        QPalette::Inactive, QPalette::HighlightedText,
+        colours.color(QPalette::Active, shown ? QPalette::HighlightedText : QPalette::Text));
+    setPalette(colours);
 }
 
 void CatalogueTreeView::announceSelectionChange() {

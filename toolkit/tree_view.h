@@ -14,6 +14,9 @@ public:
     CatalogueModel& catalogue() const { return *m_model; }
     /// The selected entry's index, invalid when nothing is selected.
     QModelIndex selectedEntry() const;
+    /// Shows the selection also without the keyboard focus, while another control (the search
+    /// field) has the keyboard on the tree's behalf; false hides it again without the focus.
+    void showSelectionWithoutFocus(bool shown);
 
 signals:
     /// A double-click anywhere in the tree, on an entry or on empty space.

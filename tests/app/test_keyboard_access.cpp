@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "app/hot_spot.h"
+#include "app/search_field.h"
 #include "app/start1.h"
 #include "shell/desktop_sandbox.h"
 #include "support/recording_seam.h"
@@ -111,6 +112,128 @@ TEST_F(KeyboardFixture, AltF4ClosesTheWindow) {
     EXPECT_FALSE(form->isVisible());
 }
 
+// A catalogue whose templates lie two and three topics deep, all collapsed at start but the
+// first topic. \xDC is Ü in cp1252.
+struct SearchFixture : KeyboardFixture {
+    SearchFixture() {
+        folder.write("tree.dat", "Vorlagen\r\n Ohne Programm [Abo.startnone]\r\n"
+                                 "Finanzen\r\n Haushalt\r\n  Jahr\r\n"
+                                 "   \xDC"
+                                 "bersicht [Jahr.startnone]\r\n"
+                                 " Kredite [Kredit.startnone]\r\n");
+        folder.write("Jahr.startnone", "x");
+    }
+    SearchField* field() const { return form->findChild<SearchField*>(); }
+    QString selected() const { return form->TreeView->selectedEntry().data().toString(); }
+    QModelIndex topic(int row, int child = -1) const {
+        const QAbstractItemModel* model = form->TreeView->model();
+        const QModelIndex top = model->index(row, 0);
+        return child < 0 ? top : model->index(child, 0, top);
+    }
+    void find(const char* typed) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), field());
+        QTest::keyClicks(field(), QString::fromUtf8(typed));
+    }
+    QString count() const { return field()->accessibleDescription(); }
+};
+
+TEST_F(SearchFixture, TypingSelectsTheFirstMatchAndOpensItsTopicsAndEscapePutsThemBack) {
+    const QString before = selected();
+    find("ubers");
+    EXPECT_EQ(selected(), QString::fromUtf8("Übersicht [Jahr.startnone]"));
+    EXPECT_TRUE(form->TreeView->isExpanded(topic(1)));
+    EXPECT_TRUE(form->TreeView->isExpanded(topic(1, 0)));
+    EXPECT_EQ(count(), QStringLiteral("1 von 1"));
+    // The field lies over the tree's lower edge, and the match shows above it.
+    const QRect tree = form->TreeView->geometry();
+    EXPECT_EQ(field()->geometry().bottom(), 580);
+    EXPECT_EQ(tree.bottom() + 1, field()->geometry().top());
+    const QRect row = form->TreeView->visualRect(form->TreeView->selectedEntry());
+    EXPECT_TRUE(form->TreeView->viewport()->rect().contains(row));
+
+    QTest::keyClick(field(), Qt::Key_Escape);
+    EXPECT_TRUE(field()->isHidden());
+    EXPECT_EQ(selected(), before);
+    EXPECT_FALSE(form->TreeView->isExpanded(topic(1)));
+    EXPECT_EQ(form->TreeView->geometry(), QRect(20, 101, 440, 480));
+    EXPECT_EQ(QApplication::focusWidget(), form->TreeView);
+    EXPECT_EQ(warnings(), 0u);
+}
+
+TEST_F(SearchFixture, DownUpAndF3StepThroughTheMatchesGoingRoundAndReturnOpens) {
+    find("JAHR");
+    const QString jahr = QStringLiteral("Jahr");
+    const QString uebersicht = QString::fromUtf8("Übersicht [Jahr.startnone]");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const QString& selected;
+        const char* count;
+    } steps[] = {{Qt::Key_Down, {}, uebersicht, "2 von 2"},
+                 {Qt::Key_Down, {}, jahr, "1 von 2"},
+                 {Qt::Key_Up, {}, uebersicht, "2 von 2"},
+                 {Qt::Key_F3, {}, jahr, "1 von 2"},
+                 {Qt::Key_F3, Qt::ShiftModifier, uebersicht, "2 von 2"}};
+    EXPECT_EQ(selected(), jahr);
+    for (const auto& step : steps) {
+        QTest::keyClick(field(), step.key, step.modifiers);
+        EXPECT_EQ(selected(), step.selected);
+        EXPECT_EQ(count(), QString::fromUtf8(step.count));
+    }
+    // Return opens the selected template, as the open-template hot spot does.
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_EQ(warnings(), 1u);
+    EXPECT_TRUE(field()->isHidden());
+    EXPECT_EQ(selected(), uebersicht);
+    EXPECT_EQ(QApplication::focusWidget(), form->TreeView);
+}
+
+TEST_F(SearchFixture, NothingMatchingTurnsTheFieldRedAndKeepsTheLastMatch) {
+    find("kredit");
+    EXPECT_EQ(selected(), QStringLiteral("Kredite [Kredit.startnone]"));
+    const QColor white = field()->palette().color(QPalette::Base);
+    QTest::keyClicks(field(), QStringLiteral("x"));
+    EXPECT_EQ(count(), QStringLiteral("0 von 0"));
+    EXPECT_EQ(selected(), QStringLiteral("Kredite [Kredit.startnone]"));
+    const QImage shown = field()->grab().toImage();
+    const QColor inside = shown.pixelColor(shown.width() / 2, shown.height() - 4);
+    EXPECT_GT(inside.red(), inside.green() + 30) << "the field is not red";
+    EXPECT_NE(inside, white);
+    QTest::keyClick(field(), Qt::Key_Return); // nothing to open
+    EXPECT_EQ(warnings(), 0u);
+    QTest::keyClick(field(), Qt::Key_Backspace);
+    EXPECT_EQ(count(), QStringLiteral("1 von 1"));
+}
+
+TEST_F(SearchFixture, TypingIntoTheTreeKeepsItsOwnTypeAhead) {
+    QTest::keyClicks(form->TreeView, QStringLiteral("F"));
+    EXPECT_EQ(selected(), QStringLiteral("Finanzen"));
+    EXPECT_TRUE(field()->isHidden());
+}
+
+TEST_F(SearchFixture, TabLeavesTheFieldForTheHotSpotsAndShiftTabForTheTree) {
+    find("kredit");
+    EXPECT_EQ(tab(), form->Label1);
+    EXPECT_TRUE(field()->isHidden());
+    EXPECT_EQ(selected(), QStringLiteral("Kredite [Kredit.startnone]"));
+    form->TreeView->setFocus();
+    find("jahr");
+    EXPECT_EQ(tab(Qt::ShiftModifier), form->TreeView);
+    EXPECT_TRUE(field()->isHidden());
+    EXPECT_EQ(form->TreeView->geometry(), QRect(20, 101, 440, 480));
+}
+
+TEST_F(SearchFixture, CtrlFInTheTipsViewShowsTheCatalogueFirst) {
+    form->ImageTippsClick();
+    find("kredit");
+    EXPECT_FALSE(form->TreeView->isHidden());
+    EXPECT_EQ(selected(), QStringLiteral("Kredite [Kredit.startnone]"));
+    // Back to the tips: the field goes with the tree.
+    form->ImageTippsClick();
+    EXPECT_TRUE(field()->isHidden());
+}
+
 QAccessibleInterface* childNamed(QAccessibleInterface* parent, const QString& name) {
     for (int i = 0; i < parent->childCount(); ++i) {
         QAccessibleInterface* child = parent->child(i);
@@ -154,6 +277,15 @@ TEST_F(KeyboardFixture, ScreenReadersFindNamedButtonsAndViews) {
     QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(form->ImageVorschau);
     EXPECT_EQ(preview->text(QAccessible::Name), QStringLiteral("Vorschau"));
     EXPECT_TRUE(preview->text(QAccessible::Description).contains(QStringLiteral("keine")));
+
+    // The search field, once Ctrl+F opened it, with the count as its description.
+    QTest::keyClick(form->TreeView, Qt::Key_F, Qt::ControlModifier);
+    QAccessibleInterface* search = childNamed(window, QStringLiteral("Vorlagen suchen"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->role(), QAccessible::EditableText);
+    EXPECT_TRUE(search->state().focused);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("programm"));
+    EXPECT_EQ(search->text(QAccessible::Description), QStringLiteral("1 von 1"));
 }
 
 } // namespace
