@@ -80,7 +80,8 @@ def untitled_names_and_error_box():
         assert_centred(session, box, "the error box")
         session.xdotool("key", "--window", box, "Return")
         session.window = session.wait(
-            lambda: [w for w in session.shown_windows() if session.geometry(w)[2] == 800],
+            lambda: [w for w in session.shown_windows()
+                     if (session.geometry(w) or (0, 0, 0, 0))[2] == 800],
             "the start window after the box")[0]
         assert session.names(session.window) == ("", ""), session.names(session.window)
     finally:

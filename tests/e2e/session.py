@@ -229,11 +229,14 @@ class Session:
                               capture_output=True, text=True).stdout
 
     def geometry(self, window):
-        """(x, y, width, height) of a top-level window as xwininfo reports it."""
+        """(x, y, width, height) of a top-level window as xwininfo reports it; None once the
+        window is gone (a window found a moment ago may have been destroyed since)."""
         info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True,
                               text=True).stdout
         value = {key: int(number) for key, number in re.findall(
             r"(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)", info)}
+        if len(value) < 4:
+            return None
         return (value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"],
                 value["Height"])
 
