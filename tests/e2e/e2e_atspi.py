@@ -5,9 +5,8 @@ its action, and the desktop's application receives the selected template."""
 import os
 import subprocess
 import sys
-import tempfile
 
-from session import DEADLINE, Session, wait_for, write_medium
+from session import DEADLINE, Session, one_template_medium, wait_for
 
 PRIVATE = "START_E2E_PRIVATE_BUS"
 
@@ -45,11 +44,7 @@ def main():
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    medium = tempfile.mkdtemp(prefix="start-e2e-atspi-")
-    write_medium(medium, b"Vorlagen\r\n Kosten [Kosten.startrec]\r\n")
-    expected = os.path.join(medium, "Kosten.startrec")
-    with open(expected, "wb") as f:
-        f.write(b"Kosten\n")
+    medium, expected = one_template_medium("start-e2e-atspi-")
     session = Session(sys.argv[1], medium)
     try:
         import pyatspi

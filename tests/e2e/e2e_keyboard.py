@@ -4,9 +4,8 @@ selected template, Tab reaches the painted buttons and shows a ring on them, Ret
 press them, a disabled one is passed over, and Alt+F4 ends the program."""
 import os
 import sys
-import tempfile
 
-from session import Session, write_medium
+from session import Session, one_template_medium
 
 # The tips panel's raised edge runs along the bottom of the list area only in the tips view.
 PANEL_EDGE = (40, 580, 440, 581)
@@ -30,12 +29,8 @@ def tips_shown(session, shot):
 
 
 def main():
-    medium = tempfile.mkdtemp(prefix="start-e2e-keys-")
-    write_medium(medium, b"Vorlagen\r\n Kosten [Kosten.startrec]\r\n",
-                 options=b"Title=E2E Medium\r\nDoubleclick=off\r\n")
-    expected = os.path.join(medium, "Kosten.startrec")
-    with open(expected, "wb") as f:
-        f.write(b"Kosten\n")
+    medium, expected = one_template_medium(
+        "start-e2e-keys-", options=b"Title=E2E Medium\r\nDoubleclick=off\r\n")
     session = Session(sys.argv[1], medium)
     record = os.path.join(session.base, "record")
     from PIL import Image

@@ -4,9 +4,8 @@ application the desktop associates with its type; a click on the empty space bel
 keeps the selection, so the open button and a double-click there open the selected entry."""
 import os
 import sys
-import tempfile
 
-from session import Session, write_medium
+from session import Session, one_template_medium
 
 ENTRY = (80, 101 + 13 + 6)  # the first entry is expanded at start; its child is the second row
 EMPTY_SPACE = (200, 400)
@@ -14,11 +13,7 @@ OPEN_BUTTON = (690, 84)
 
 
 def main():
-    medium = tempfile.mkdtemp(prefix="start-e2e-")
-    write_medium(medium, b"Vorlagen\r\n Kosten [Kosten.startrec]\r\n")
-    expected = os.path.join(medium, "Kosten.startrec")
-    with open(expected, "wb") as f:
-        f.write(b"Kosten\n")
+    medium, expected = one_template_medium("start-e2e-")
     session = Session(sys.argv[1], medium)
     record = os.path.join(session.base, "record")
     try:

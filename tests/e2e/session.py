@@ -50,6 +50,17 @@ def write_medium(folder, tree, tips=b"Tipps", options=b"Title=E2E Medium\r\n"):
             f.write(data)
 
 
+def one_template_medium(prefix, options=b"Title=E2E Medium\r\n"):
+    """A new medium whose catalogue holds one topic with one template, Kosten.startrec, on the
+    medium as a file (a type the recorder application takes); (medium folder, template path)."""
+    medium = tempfile.mkdtemp(prefix=prefix)
+    write_medium(medium, b"Vorlagen\r\n Kosten [Kosten.startrec]\r\n", options=options)
+    template = os.path.join(medium, "Kosten.startrec")
+    with open(template, "wb") as f:
+        f.write(b"Kosten\n")
+    return medium, template
+
+
 def _build_desktop(base, recorded):
     """A type database in which the `recorded` name patterns go to the recorder application,
     *.startnone is a type without application, and nothing else is known."""
