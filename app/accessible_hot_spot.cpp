@@ -1,18 +1,17 @@
 // Hot spots for screen readers: the painted button, its caption, its state and its press.
 #include "app/accessible_hot_spot.h"
 
-#include <QAccessibleWidget>
-
+#include "app/accessible_control.h"
 #include "app/hot_spot.h"
 
 namespace {
 
-class AccessibleHotSpot final : public QAccessibleWidget {
+class AccessibleHotSpot final : public AccessibleControl {
 public:
-    explicit AccessibleHotSpot(HotSpot* spot) : QAccessibleWidget(spot, QAccessible::Button) {}
+    explicit AccessibleHotSpot(HotSpot* spot) : AccessibleControl(spot, QAccessible::Button) {}
 
     QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
+        QStringList names = AccessibleControl::actionNames();
         names.prepend(pressAction());
         return names;
     }
@@ -21,12 +20,12 @@ public:
         if (name == pressAction())
             static_cast<HotSpot*>(widget())->press();
         else
-            QAccessibleWidget::doAction(name);
+            AccessibleControl::doAction(name);
     }
 
     QStringList keyBindingsForAction(const QString& name) const override {
         if (name == pressAction()) return {QStringLiteral("Space")};
-        return QAccessibleWidget::keyBindingsForAction(name);
+        return AccessibleControl::keyBindingsForAction(name);
     }
 };
 

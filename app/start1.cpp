@@ -15,11 +15,12 @@
 #include <QWindow>
 #include <utility>
 
-#include "app/accessible_hot_spot.h"
+#include "app/accessible_views.h"
 #include "app/background_picture.h"
 #include "app/hot_spot.h"
 #include "app/search_field.h"
 #include "app/template_finder.h"
+#include "app/tips_panel.h"
 #include "app/title_label.h"
 #include "platform/host_path.h"
 #include "platform/window_name.h"
@@ -56,7 +57,7 @@ HotSpot* hotSpot(QWidget* parent, int top, const char* caption) {
 
 TFormAuswahl::TFormAuswahl(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-    installAccessibleHotSpots();
+    installAccessibleViews();
     setWindowTitle(QStringLiteral("Start"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     setFont(pixelFont("MS Sans Serif", 11));
@@ -97,7 +98,7 @@ void TFormAuswahl::createControls() {
     ImageVorschau->setAccessibleName(QStringLiteral("Vorschau"));
     describePreview();
 
-    Tipps = new QFrame(this);
+    Tipps = new TipsPanel(this);
     Tipps->setGeometry(146, 77, 319, 389);
     Tipps->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Tipps->setLineWidth(1);
