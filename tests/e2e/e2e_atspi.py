@@ -164,7 +164,8 @@ def test_places_are_in_device_pixels_at_ratio_2(program):
         expected = {"the window": (frame, (x, y, 1600, 1200)),
                     "Vorlage öffnen": (node("push button", "Vorlage öffnen"),
                                        (x + 1280, y + 136, 218, 66)),
-                    "the catalogue": (node("tree", "Vorlagen"), (x + 40, y + 202, 880, 960))}
+                    "the catalogue": (node("tree", "Vorlagen"), (x + 40, y + 202, 880, 960)),
+                    "the preview": (node("label", "Vorschau"), (x + 1080, y + 832, 210, 210))}
         for what, (accessible, place) in expected.items():
             assert extents(accessible) == place, f"{what} at {extents(accessible)}, not {place}"
         first = node("tree", "Vorlagen").queryTable().getAccessibleAt(0, 0)
