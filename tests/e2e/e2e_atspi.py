@@ -22,9 +22,10 @@ NESTED_ROWS = ["Vorlagen A", "Erste [Erste.startrec]", "Zweite [Zweite.startrec]
                "Fünfte [Fuenfte.startrec]"]
 
 
-def find(desktop, role, name):
-    """The node of `role` (None: any but the application) called `name` in any application on
-    the accessibility bus."""
+def find(desktop, role, name, pid):
+    """The node of `role` (None: any but the application) called `name` in the application of
+    process `pid` on the accessibility bus. Other applications, such as one that ended a moment
+    ago and is still listed, are never asked."""
     import pyatspi
 
     def named(node):
@@ -32,11 +33,12 @@ def find(desktop, role, name):
 
     for index in range(desktop.childCount):
         app = desktop.getChildAtIndex(index)
-        if app is None:
+        try:
+            if app is None or app.get_process_id() != pid:
+                continue
+        except Exception:  # gone from the bus since it was listed
             continue
-        found = pyatspi.utils.findDescendant(app, named)
-        if found is not None:
-            return found
+        return pyatspi.utils.findDescendant(app, named)
     return None
 
 
@@ -54,8 +56,8 @@ def start(program, medium, **kwargs):
     desktop = pyatspi.Registry.getDesktop(0)
 
     def node(role, name):
-        return session.wait(lambda: find(desktop, role, name),
-                            f"the {role} {name} on the accessibility bus", DEADLINE)
+        return session.wait(lambda: find(desktop, role, name, session.app.pid),
+                            f"the {role or 'node'} {name} on the accessibility bus", DEADLINE)
     return session, node
 
 
@@ -158,8 +160,7 @@ def test_places_are_in_device_pixels_at_ratio_2(program):
             return (box.x, box.y, box.width, box.height)
 
         # The window by its name alone, whatever its role.
-        frame = session.wait(lambda: find(pyatspi.Registry.getDesktop(0), None, "E2E Medium"),
-                             "the window on the accessibility bus")
+        frame = node(None, "E2E Medium")
         # Each place as the screen shows it: twice the window's logical layout.
         expected = {"the window": (frame, (x, y, 1600, 1200)),
                     "Vorlage öffnen": (node("push button", "Vorlage öffnen"),
