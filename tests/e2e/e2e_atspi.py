@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-from session import DEADLINE, Session, one_template_medium, write_medium
+from session import DEADLINE, Session, one_template_medium, wait_for, write_medium
 
 PRIVATE = "START_E2E_PRIVATE_BUS"
 
@@ -181,6 +181,14 @@ def test_places_are_in_device_pixels_at_ratio_2(program):
         session.close()
 
 
+def accessibility_bus_up():
+    asked = subprocess.run(["dbus-send", "--session", "--print-reply",
+                            "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                           capture_output=True, text=True)
+    return asked.returncode == 0 and "boolean true" in asked.stdout
+
+
 TESTS = [test_press_opens_the_selected_template,
          test_rows_and_their_actions_name_the_entries_shown,
          test_the_window_is_a_frame_and_the_views_have_names,
@@ -198,6 +206,9 @@ def main():
     os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     failed = 0
     try:
+        # Whoever asks for the accessibility bus before the launcher has taken its name on the
+        # session bus gives up at once (the program and this test alike).
+        wait_for(accessibility_bus_up, what="the accessibility bus launcher")
         for test in TESTS:
             try:
                 test(sys.argv[1])
