@@ -48,7 +48,7 @@ def main():
     session = Session(sys.argv[1], medium)
     try:
         import pyatspi
-        session.key("Down")  # the tree has the keyboard: select the template
+        session.key("Down", "Down")  # the tree has the keyboard: the topic, then the template
         desktop = pyatspi.Registry.getDesktop(0)
         button = session.wait(lambda: find_button(desktop, "Vorlage öffnen"),
                               "the button Vorlage öffnen on the accessibility bus", DEADLINE)
