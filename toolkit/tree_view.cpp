@@ -29,10 +29,11 @@ CatalogueTreeView::CatalogueTreeView(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The one column is as wide as the view, or as its widest entry in sight where topics nest
-    // deeper than the view is wide: the view then scrolls sideways, and the keys select what
-    // lies past its right edge (Qt selects a key's entry at the middle of its row).
+    // deeper than the view is wide: the view then scrolls sideways to them. Only the rows in
+    // sight are measured, so that opening a topic of a large catalogue stays quick.
     header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    connect(this, &QTreeView::expanded, this, &CatalogueTreeView::fitColumnToEntriesInSight);
+    connect(this, &QTreeView::collapsed, this, &CatalogueTreeView::fitColumnToEntriesInSight);
 
     showSelectionWithoutFocus(false);
 
@@ -141,8 +142,35 @@ void CatalogueTreeView::scrollTo(const QModelIndex& index, ScrollHint hint) {
         sideways->setValue(sideways->value() + item.left() + needed - width);
 }
 
-int CatalogueTreeView::sizeHintForColumn(int column) const {
-    return std::max(QTreeView::sizeHintForColumn(column), viewport()->width());
+void CatalogueTreeView::fitColumnToEntriesInSight() {
+    const QFontMetrics metrics = fontMetrics();
+    const int height = viewport()->height();
+    int widest = viewport()->width();
+    for (QModelIndex row = indexAt(QPoint(0, 0)); row.isValid(); row = indexBelow(row)) {
+        const QRect item = visualRect(row);
+        if (item.top() >= height) break;
+        widest = std::max(widest, item.left() + header()->offset() +
+                                      metrics.horizontalAdvance(row.data().toString()) + 8);
+    }
+    if (header()->sectionSize(0) != widest) header()->resizeSection(0, widest);
+}
+
+void CatalogueTreeView::scrollContentsBy(int dx, int dy) {
+    QTreeView::scrollContentsBy(dx, dy);
+    if (dy != 0) fitColumnToEntriesInSight();
+}
+
+void CatalogueTreeView::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    fitColumnToEntriesInSight();
+}
+
+// Qt selects a key's entry a second time at the middle of its row; where that middle lies past
+// the column's end it would find nothing there and empty the selection.
+void CatalogueTreeView::setSelection(const QRect& rect,
+                                     QItemSelectionModel::SelectionFlags command) {
+    if (rect.size() == QSize(1, 1) && !indexAt(rect.topLeft()).isValid()) return;
+    QTreeView::setSelection(rect, command);
 }
 
 bool CatalogueTreeView::viewportEvent(QEvent* event) {

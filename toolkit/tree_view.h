@@ -36,10 +36,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
-    int sizeHintForColumn(int column) const override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
 
 private:
     void announceSelectionChange();
+    /// Widens the column to the widest entry in sight, never narrower than the view.
+    void fitColumnToEntriesInSight();
     /// With nothing selected, selects the entry a navigation key lands on; true when the key
     /// is done with.
     bool selectsWhereNothingIs(QKeyEvent* event);

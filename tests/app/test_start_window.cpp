@@ -234,8 +234,12 @@ TEST(StartWindow, FirstNavigationKeySelectsWhereItLands) {
 // Topics nested deeper than the view is wide: the view scrolls sideways to every entry, and
 // the arrow keys select each entry on the way down, those past the right edge included.
 TEST(StartWindow, DeepCataloguesScrollSidewaysToEveryEntry) {
+    // The deep topics lie below a screenful of entries: they come into sight only on the way.
+    constexpr int kAbove = 40;
     constexpr int kLevels = 30;
     std::string tree;
+    for (int entry = 0; entry < kAbove; ++entry)
+        tree += "Eintrag " + std::to_string(entry) + "\r\n";
     for (int level = 0; level < kLevels; ++level)
         tree += std::string(static_cast<std::size_t>(level), ' ') + "Ebene " +
                 std::to_string(level) + "\r\n";
@@ -243,6 +247,9 @@ TEST(StartWindow, DeepCataloguesScrollSidewaysToEveryEntry) {
     TFormAuswahl form;
     showAndWait(form);
     CatalogueTreeView& view = *form.TreeView;
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible()) << "nothing deep in sight at start";
+    for (int entry = 0; entry < kAbove; ++entry)
+        QTest::keyClick(&view, Qt::Key_Down);
     for (int level = 0; level < kLevels; ++level) {
         QTest::keyClick(&view, Qt::Key_Down);
         const QModelIndex selected = view.selectedEntry();
@@ -253,7 +260,7 @@ TEST(StartWindow, DeepCataloguesScrollSidewaysToEveryEntry) {
             << "level " << level << " starts off the view at " << row.left();
     }
     EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
-    EXPECT_TRUE(view.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.horizontalScrollBar()->isVisible(); }));
 }
 
 TEST(HotSpots, SwitchViewsAndLetTheMouseThroughWhenDisabled) {
