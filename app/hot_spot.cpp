@@ -65,7 +65,12 @@ void HotSpot::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     // A held key acts once, as a held mouse button does.
-    if (!event->isAutoRepeat()) press();
+    if (!m_held.repeats(*event)) press();
+}
+
+void HotSpot::keyReleaseEvent(QKeyEvent* event) {
+    m_held.released(*event);
+    QWidget::keyReleaseEvent(event);
 }
 
 void HotSpot::press() {
@@ -74,7 +79,18 @@ void HotSpot::press() {
 
 void HotSpot::mousePressEvent(QMouseEvent* event) {
     m_pressed = event->button() == Qt::LeftButton;
+    m_pressedOver = m_pressed;
     update();
+}
+
+// Held and moved off, the button looks released, as a push button does; back over it, pressed.
+void HotSpot::mouseMoveEvent(QMouseEvent* event) {
+    const bool over = rect().contains(event->position().toPoint());
+    if (m_pressed && over != m_pressedOver) {
+        m_pressedOver = over;
+        update();
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
@@ -98,9 +114,9 @@ void HotSpot::paintEvent(QPaintEvent*) {
     if (!isEnabled()) {
         // Dimmed towards the window's light canvas, so the caption stays legible.
         painter.fillPath(face, QColor(240, 243, 247, 130));
-    } else if (m_pressed && underMouse()) {
+    } else if (m_pressed && m_pressedOver) {
         painter.fillPath(face, QColor(0, 0, 0, 56));
-    } else if (underMouse()) {
+    } else if (!m_pressed && underMouse()) {
         painter.fillPath(face, QColor(255, 255, 255, 48));
     }
     if (hasFocus()) {

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "toolkit/held_key.h"
+
 class HotSpot final : public QWidget {
     Q_OBJECT
 public:
@@ -22,11 +24,16 @@ protected:
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;
+    // While pressed: whether the pointer is over the hot spot (it keeps the mouse until release).
+    bool m_pressedOver = false;
+    HeldKey m_held;
 };

@@ -80,7 +80,7 @@ void SearchField::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!event->isAutoRepeat()) emit openRequested();
+        if (!m_held.repeats(*event)) emit openRequested();
         break;
     case Qt::Key_Escape:
         emit cancelRequested();
@@ -90,6 +90,11 @@ void SearchField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+}
+
+void SearchField::keyReleaseEvent(QKeyEvent* event) {
+    m_held.released(*event);
+    QLineEdit::keyReleaseEvent(event);
 }
 
 void SearchField::focusOutEvent(QFocusEvent* event) {

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include "toolkit/held_key.h"
+
 class QLabel;
 
 class SearchField final : public QLineEdit {
@@ -32,6 +34,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -40,4 +43,5 @@ private:
     void placeCount();
 
     QLabel* m_count;
+    HeldKey m_held;
 };

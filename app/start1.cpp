@@ -69,6 +69,12 @@ TFormAuswahl::TFormAuswahl(QWidget* parent)
     createControls();
     connectHandlers();
     runGuarded([this] { FormCreate(); });
+    // The keyboard goes to the view start-up left showing, also when a start-up file failed:
+    // the tips where it stopped before hiding them, otherwise the catalogue.
+    if (Tipps->isHidden())
+        TreeView->setFocus();
+    else
+        Tips->setFocus();
 }
 
 TFormAuswahl::~TFormAuswahl() {
@@ -167,7 +173,8 @@ void TFormAuswahl::connectHandlers() {
 void TFormAuswahl::FormCreate() {
     m_centreOnFirstShow = true;
     Hintergrund->move(0, 0);
-    resize(Hintergrund->size());
+    // As large as its picture and no larger or smaller: the window manager is told so too.
+    setFixedSize(Hintergrund->size());
     TreeView->setGeometry(20, 101, 440, 480);
     loadCatalogue("tree.dat", TreeView->catalogue());
     Tipps->setGeometry(20, 101, 440, 480);
@@ -179,7 +186,6 @@ void TFormAuswahl::FormCreate() {
     const QModelIndex first = TreeView->model()->index(0, 0);
     if (!first.isValid()) throw ToolkitError(QString::fromUtf8(messages::InvalidIndex));
     TreeView->expand(first);
-    TreeView->setFocus();
 }
 
 void TFormAuswahl::setVisible(bool visible) {
@@ -300,7 +306,9 @@ void TFormAuswahl::doubleClickOff() {
 }
 
 void TFormAuswahl::setTitleText(const std::string& title) {
-    Labeltitel->setText(ansi::toDisplay(title));
+    // Cut before it is turned into text: the window name and the plate take no more.
+    Labeltitel->setText(ansi::toDisplay(
+        std::string_view(title).substr(0, static_cast<std::size_t>(TitleLabel::kLongest))));
 }
 
 void TFormAuswahl::refreshTitle() {

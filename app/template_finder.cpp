@@ -22,12 +22,16 @@ constexpr int kFieldHeight = 22;
 constexpr std::size_t kCountedAtOnce = std::size_t{1} << 20;
 constexpr auto kCountSlice = 2ms;
 
-// A letter cp1252 lacks (ő, ł) is looked for as its plain letter.
+// A letter cp1252 lacks (ő, ł) is looked for as its plain letter; a capital it lacks (ẞ) as
+// its small letter, where cp1252 has that.
 std::optional<std::string> typedQuery(const QString& typed) {
     if (auto exact = ansi::fromDisplay(typed)) return exact;
     QString plain;
-    for (const QChar c : typed.normalized(QString::NormalizationForm_KD))
-        if (c.category() != QChar::Mark_NonSpacing) plain += c;
+    for (const QChar c : typed.normalized(QString::NormalizationForm_KD)) {
+        if (c.category() == QChar::Mark_NonSpacing) continue;
+        const QChar small = c.toLower();
+        plain += c.isUpper() && ansi::fromDisplay(QString(small)) ? small : c;
+    }
     return ansi::fromDisplay(plain);
 }
 
@@ -50,7 +54,10 @@ TemplateFinder::TemplateFinder(CatalogueTreeView& tree, QWidget& window)
     connect(m_field, &SearchField::cancelRequested, this, [this] { close(true); });
     connect(m_field, &SearchField::left, this, [this] { close(false); });
     connect(m_field, &SearchField::openRequested, this, [this] {
-        if (m_current == CatalogueModel::Root) return;
+        // While nothing matches (the field red), the selection is an earlier query's match.
+        if (m_current == CatalogueModel::Root || !m_search.active() ||
+            m_search.first() == CatalogueModel::Root)
+            return;
         close(false);
         emit openRequested();
     });

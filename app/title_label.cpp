@@ -15,8 +15,9 @@ TitleLabel::TitleLabel(QWidget* parent) : QWidget(parent) {
 }
 
 void TitleLabel::setText(const QString& text) {
-    if (text == m_text) return;
-    m_text = text;
+    const QString kept = text.left(kLongest);
+    if (kept == m_text) return;
+    m_text = kept;
     update();
 }
 

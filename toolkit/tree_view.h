@@ -4,6 +4,8 @@
 
 #include <QTreeView>
 
+#include "toolkit/held_key.h"
+
 class CatalogueModel;
 
 class CatalogueTreeView final : public QTreeView {
@@ -17,6 +19,8 @@ public:
     /// Shows the selection also without the keyboard focus, while another control (the search
     /// field) has the keyboard on the tree's behalf; false hides it again without the focus.
     void showSelectionWithoutFocus(bool shown);
+    /// Also scrolls sideways to an entry nested past the view's right edge.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     /// A double-click anywhere in the tree, on an entry or on empty space.
@@ -28,13 +32,23 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
 
 private:
     void announceSelectionChange();
+    /// Widens the column to the widest entry in sight, never narrower than the view.
+    void fitColumnToEntriesInSight();
+    /// With nothing selected, selects the entry a navigation key lands on; true when the key
+    /// is done with.
+    bool selectsWhereNothingIs(QKeyEvent* event);
 
     CatalogueModel* m_model;
     QPersistentModelIndex m_announced;
+    HeldKey m_held;
 };

@@ -102,6 +102,31 @@ TEST_F(KeyboardFixture, SpaceAndReturnOnHotSpotsRunTheirHandlers) {
     EXPECT_FALSE(form->isVisible());
 }
 
+// X repeats a held key as a release and a press with one timestamp, which Qt does not always
+// mark as a repeat: such a press opens nothing; a press at another moment opens again.
+TEST_F(KeyboardFixture, AHeldKeyOpensOnceHoweverItArrives) {
+    const auto send = [](QWidget* to, QEvent::Type type, int key, quint64 at) {
+        QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "\r");
+        event.setTimestamp(at);
+        QApplication::sendEvent(to, &event);
+    };
+    for (QWidget* target :
+         {static_cast<QWidget*>(form->TreeView), static_cast<QWidget*>(form->Label1)}) {
+        const int key = target == form->TreeView ? Qt::Key_Return : Qt::Key_Space;
+        const std::size_t before = warnings();
+        send(target, QEvent::KeyPress, key, 1000);
+        for (quint64 at = 1500; at < 1800; at += 33) { // held: repeated without isAutoRepeat
+            send(target, QEvent::KeyRelease, key, at);
+            send(target, QEvent::KeyPress, key, at);
+        }
+        send(target, QEvent::KeyRelease, key, 1900);
+        EXPECT_EQ(warnings(), before + 1) << "held for 0.9 s";
+        send(target, QEvent::KeyPress, key, 2100);
+        send(target, QEvent::KeyRelease, key, 2180);
+        EXPECT_EQ(warnings(), before + 2) << "pressed again";
+    }
+}
+
 TEST_F(KeyboardFixture, TipsHotSpotFromTheTreeHandsTheFocusToTheTips) {
     form->ImageTippsClick();
     EXPECT_EQ(QApplication::focusWidget(), form->Tips);
@@ -190,6 +215,7 @@ TEST_F(SearchFixture, DownUpAndF3StepThroughTheMatchesGoingRoundAndReturnOpens) 
 }
 
 TEST_F(SearchFixture, NothingMatchingTurnsTheFieldRedAndKeepsTheLastMatch) {
+    folder.write("Kredit.startnone", "x"); // opening it would warn
     find("kredit");
     EXPECT_EQ(selected(), QStringLiteral("Kredite [Kredit.startnone]"));
     const QColor white = field()->palette().color(QPalette::Base);
@@ -202,8 +228,36 @@ TEST_F(SearchFixture, NothingMatchingTurnsTheFieldRedAndKeepsTheLastMatch) {
     EXPECT_NE(inside, white);
     QTest::keyClick(field(), Qt::Key_Return); // nothing to open
     EXPECT_EQ(warnings(), 0u);
+    EXPECT_EQ(selected(), QStringLiteral("Kredite [Kredit.startnone]"));
+    EXPECT_FALSE(field()->isHidden());
     QTest::keyClick(field(), Qt::Key_Backspace);
     EXPECT_EQ(count(), QStringLiteral("1 von 1"));
+    // A character no entry can hold matches nothing either.
+    field()->insert(QString::fromUtf8("→")); // typed as a person types it: no key code has it
+    EXPECT_EQ(count(), QStringLiteral("0 von 0"));
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_EQ(warnings(), 0u);
+    QTest::keyClick(field(), Qt::Key_Backspace);
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_EQ(warnings(), 1u) << "the match opens again once it matches";
+}
+
+// The capital sharp s exists only in Unicode: typed, it finds what the small one finds.
+TEST_F(SearchFixture, CapitalSharpSFindsTheSmallOne) {
+    folder.write("tree.dat", "Vorlagen\r\n Ohne Programm [Abo.startnone]\r\n"
+                             "Verein\r\n Stra\xDF"
+                             "enfest [Fest.startnone]\r\n");
+    form = std::make_unique<TFormAuswahl>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const char* typed : {"straße", "STRAẞE", "Straẞenfest", "ẞ"}) {
+        form->TreeView->setFocus();
+        find("");
+        field()->insert(QString::fromUtf8(typed)); // no key code has ẞ
+        EXPECT_EQ(count(), QStringLiteral("1 von 1")) << typed;
+        EXPECT_EQ(selected(), QString::fromUtf8("Straßenfest [Fest.startnone]")) << typed;
+        QTest::keyClick(field(), Qt::Key_Escape);
+    }
 }
 
 TEST_F(SearchFixture, TypingIntoTheTreeKeepsItsOwnTypeAhead) {

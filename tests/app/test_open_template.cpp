@@ -49,6 +49,10 @@ struct OpenFixture : testing::Test {
         QAbstractItemModel* model = form->TreeView->model();
         return form->TreeView->visualRect(model->index(row, 0, model->index(0, 0))).center();
     }
+    // Where row `row` of the first topic lies in the window, for presses through the window.
+    QPoint inWindow(int row) {
+        return form->TreeView->viewport()->mapTo(form.get(), rowCentre(row));
+    }
     void clickOpenHotSpot() {
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, QPoint(690, 84), 1000);
     }
@@ -81,6 +85,33 @@ TEST_F(OpenFixture, DoubleClickOnEmptySpaceOpensTheSelectedEntry) {
     select(0);
     doubleClickTree(QPoint(200, 400));
     EXPECT_EQ(warnings(), 1u);
+}
+
+// Pressed through the window as the window system delivers a person's clicks: a click selects
+// the entry, a double-click on the empty space below the entries then opens it.
+TEST_F(OpenFixture, DoubleClickThroughTheWindowOnEmptySpaceOpensTheClickedEntry) {
+    QWindow* window = form->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(0), 1000);
+    ASSERT_EQ(form->TreeView->selectedEntry().data().toString(),
+              QStringLiteral("Ohne Programm [Abo.startnone]"));
+    const QPoint below = form->TreeView->mapTo(form.get(), QPoint(200, 400));
+    ASSERT_FALSE(
+        form->TreeView->indexAt(form->TreeView->viewport()->mapFrom(form.get(), below)).isValid());
+    QTest::mouseDClick(window, Qt::LeftButton, {}, below, 1000);
+    EXPECT_EQ(warnings(), 1u);
+    EXPECT_TRUE(form->TreeView->selectedEntry().isValid()) << "the press emptied the selection";
+}
+
+// The preview follows the entry a click selects, not the one selected before it: selecting a
+// template with no file of its name beeps, selecting one with a file does not.
+TEST_F(OpenFixture, PreviewFollowsTheEntryAClickThroughTheWindowSelects) {
+    QWindow* window = form->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(3), 1000); // Fehlt: no file
+    EXPECT_EQ(seam.beeps.size(), 1u);
+    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(1), 1000); // Kosten: a file
+    EXPECT_EQ(seam.beeps.size(), 1u);
+    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(3), 1000);
+    EXPECT_EQ(seam.beeps.size(), 2u);
 }
 
 TEST_F(OpenFixture, FindsTemplateFilesWhateverTheirCase) {

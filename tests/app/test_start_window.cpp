@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -161,6 +162,107 @@ TEST(StartWindowFailures, EmptyCatalogueFailsToExpand) {
     EXPECT_EQ(medium.seam.dialogs[0].caption, QStringLiteral("Vorlagen&2025"));
 }
 
+// The keyboard goes to the view start-up left showing: the catalogue, or the tips where
+// start-up stopped before hiding them; never to a painted button.
+TEST(StartWindowFailures, KeyboardGoesToTheViewStartUpLeftShowing) {
+    const struct {
+        const char* what;
+        const char* tree;
+        const char* tips;
+        const char* options;
+        bool tipsShown;
+    } cases[] = {
+        {"no tree.dat", nullptr, "x", "Title=A", true},
+        {"bad indentation", "A\r\n B\r\n   C\r\n", "x", "Title=A", true},
+        {"no tips.rtf", kTree, nullptr, "Title=A", false},
+        {"no start.inf", kTree, "x", nullptr, false},
+        {"an empty catalogue", "", "x", "Title=A", false},
+        {"nothing missing", kTree, "x", "Title=A", false},
+    };
+    for (const auto& c : cases) {
+        Medium medium(c.tree, c.tips, c.options);
+        TFormAuswahl form;
+        showAndWait(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << c.what;
+        ASSERT_EQ(form.Tipps->isHidden(), !c.tipsShown) << c.what;
+        EXPECT_EQ(QApplication::focusWidget(),
+                  c.tipsShown ? static_cast<QWidget*>(form.Tips) : form.TreeView)
+            << c.what;
+    }
+}
+
+// A fixed window: the window system is told its smallest and largest size are its size.
+TEST(StartWindow, HasOneSize) {
+    Medium medium;
+    TFormAuswahl form;
+    EXPECT_EQ(form.minimumSize(), QSize(800, 600));
+    EXPECT_EQ(form.maximumSize(), QSize(800, 600));
+}
+
+// Nothing is selected at start; the first arrow key selects the entry the keyboard is on (the
+// first), Home and End the one they land on, and from there the keys move on as usual.
+TEST(StartWindow, FirstNavigationKeySelectsWhereItLands) {
+    const struct {
+        Qt::Key key;
+        const char* selected;
+    } cases[] = {{Qt::Key_Down, "Finanzen"},  {Qt::Key_Up, "Finanzen"},
+                 {Qt::Key_Right, "Finanzen"}, {Qt::Key_Left, "Finanzen"},
+                 {Qt::Key_Home, "Finanzen"},  {Qt::Key_End, "Verein"},
+                 {Qt::Key_PageUp, "Finanzen"}};
+    for (const auto& c : cases) {
+        Medium medium;
+        TFormAuswahl form;
+        showAndWait(form);
+        CatalogueTreeView& tree = *form.TreeView;
+        ASSERT_FALSE(tree.selectedEntry().isValid());
+        int changes = 0;
+        QObject::connect(&tree, &CatalogueTreeView::selectedEntryChanged, [&] { ++changes; });
+        QTest::keyClick(&tree, c.key);
+        EXPECT_EQ(tree.selectedEntry().data().toString(), QString::fromLatin1(c.selected))
+            << c.selected << " after key " << c.key;
+        EXPECT_EQ(changes, 1) << "the preview follows, key " << c.key;
+        EXPECT_TRUE(expanded(form, 0)) << "Left selected the topic without closing it";
+    }
+    Medium medium;
+    TFormAuswahl form;
+    showAndWait(form);
+    QTest::keyClick(form.TreeView, Qt::Key_Down);
+    QTest::keyClick(form.TreeView, Qt::Key_Down);
+    EXPECT_EQ(form.TreeView->selectedEntry().data().toString(), QStringLiteral("Haushalt"));
+}
+
+// Topics nested deeper than the view is wide: the view scrolls sideways to every entry, and
+// the arrow keys select each entry on the way down, those past the right edge included.
+TEST(StartWindow, DeepCataloguesScrollSidewaysToEveryEntry) {
+    // The deep topics lie below a screenful of entries: they come into sight only on the way.
+    constexpr int kAbove = 40;
+    constexpr int kLevels = 30;
+    std::string tree;
+    for (int entry = 0; entry < kAbove; ++entry)
+        tree += "Eintrag " + std::to_string(entry) + "\r\n";
+    for (int level = 0; level < kLevels; ++level)
+        tree += std::string(static_cast<std::size_t>(level), ' ') + "Ebene " +
+                std::to_string(level) + "\r\n";
+    Medium medium(tree.c_str(), "x", "fullexpand");
+    TFormAuswahl form;
+    showAndWait(form);
+    CatalogueTreeView& view = *form.TreeView;
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible()) << "nothing deep in sight at start";
+    for (int entry = 0; entry < kAbove; ++entry)
+        QTest::keyClick(&view, Qt::Key_Down);
+    for (int level = 0; level < kLevels; ++level) {
+        QTest::keyClick(&view, Qt::Key_Down);
+        const QModelIndex selected = view.selectedEntry();
+        ASSERT_EQ(selected.data().toString(), QStringLiteral("Ebene %1").arg(level));
+        const QRect row = view.visualRect(selected);
+        EXPECT_TRUE(view.viewport()->rect().intersects(row)) << "level " << level;
+        EXPECT_TRUE(view.viewport()->rect().contains(row.left() + 4, row.center().y()))
+            << "level " << level << " starts off the view at " << row.left();
+    }
+    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.horizontalScrollBar()->isVisible(); }));
+}
+
 TEST(HotSpots, SwitchViewsAndLetTheMouseThroughWhenDisabled) {
     Medium medium;
     TFormAuswahl form;
@@ -239,6 +341,22 @@ TEST(TitleLabel, CentresAndCutsAtBothEnds) {
     const auto [wideLeft, wideRight] = whiteColumns(form);
     EXPECT_LE(wideLeft, 2);
     EXPECT_GE(wideRight, 358);
+}
+
+// An X server refuses a window name beyond 16 MiB and ends the program: a title is cut long
+// before, and the plate, the window and the application title all keep the same text.
+TEST(TitleLabel, LongTitlesAreCut) {
+    std::string options = "Title=Lang";
+    options.append(std::size_t{17} << 20, 'x');
+    Medium medium(kTree, "x", options.c_str());
+    TFormAuswahl form;
+    EXPECT_TRUE(medium.seam.dialogs.empty());
+    const QString kept = QStringLiteral("Lang") + QString(TitleLabel::kLongest - 4, u'x');
+    EXPECT_EQ(form.Labeltitel->text(), kept);
+    EXPECT_EQ(form.windowTitle(), kept);
+    EXPECT_EQ(application::title(), kept);
+    form.Labeltitel->setText(QString(TitleLabel::kLongest + 1, u'y'));
+    EXPECT_EQ(form.Labeltitel->text().size(), TitleLabel::kLongest);
 }
 
 TEST(TitleLabel, AmpersandIsNotDrawn) {

@@ -66,7 +66,7 @@ def test_press_opens_the_selected_template(program):
     session, node = start(program, medium)
     try:
         import pyatspi
-        session.key("Down")  # the tree has the keyboard: select the template
+        session.key("Down", "Down")  # the tree has the keyboard: the topic, then the template
         button = node("push button", "Vorlage öffnen")
         assert button.getState().contains(pyatspi.STATE_ENABLED), "the button is not enabled"
         act(button, "press")

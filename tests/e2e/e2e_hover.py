@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """End to end under Xvfb: a painted button lightens under the pointer and darkens while
-pressed, acts only when released over it as before, and a disabled one is dimmed."""
+pressed, looks released while the held pointer is off it and pressed again when it comes back,
+acts only when released over it as before, and a disabled one is dimmed."""
 import os
 import sys
 import tempfile
@@ -48,9 +49,19 @@ def main():
         session.xdotool("mousedown", "1")
         session.wait_screen(lambda s: face_brightness(session, s, TIPS) < plain[TIPS] - 10,
                             "Hinweise darker while pressed")
+        # Held and moved off, it looks as it does without the pointer; back over it, pressed.
+        session.xdotool("mousemove", str(session.x0 + ELSEWHERE[0]),
+                        str(session.y0 + ELSEWHERE[1]))
+        session.wait_screen(lambda s: face_brightness(session, s, TIPS) == plain[TIPS],
+                            "Hinweise plain while the held pointer is off it")
+        move(TIPS)
+        session.wait_screen(lambda s: face_brightness(session, s, TIPS) < plain[TIPS] - 10,
+                            "Hinweise darker again with the held pointer back over it")
         # Released away from it, the press does nothing, as before.
         session.xdotool("mousemove", str(session.x0 + ELSEWHERE[0]),
                         str(session.y0 + ELSEWHERE[1]))
+        session.wait_screen(lambda s: face_brightness(session, s, TIPS) == plain[TIPS],
+                            "Hinweise plain again while the held pointer is off it")
         session.xdotool("mouseup", "1")
         session.wait_screen(lambda s: face_brightness(session, s, TIPS) == plain[TIPS],
                             "Hinweise plain again, not pressed")

@@ -37,8 +37,9 @@ def main():
     session.painted = Image.open(os.path.join(os.path.dirname(__file__), "..", "..", "assets",
                                               "background.png")).convert("RGB")
     try:
-        # The tree has the keyboard from the start; Down selects the template.
-        session.key("Down")
+        # The tree has the keyboard from the start; Down selects the first entry, the topic,
+        # and the next Down the template.
+        session.key("Down", "Down")
         for key in ("Return", "KP_Enter"):
             session.key(key)
             assert session.recorded() == expected, f"{key} in the tree"

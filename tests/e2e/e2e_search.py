@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """End to end under Xvfb: Ctrl+F opens the search field over the catalogue's lower edge; words
 typed with xdotool select a template three topics deep whose topics are all collapsed, and its
-preview appears; the field turns red while nothing matches; Escape takes the selection back and
-the preview goes; Return opens the match in the desktop's application."""
+preview appears; the field turns red while nothing matches, and Return then opens nothing;
+Escape takes the selection back and the preview goes; Return opens the match in the desktop's
+application; a capital sharp s typed as Unicode (ẞ) finds the small one (ß)."""
 import os
 import shutil
 import sys
@@ -10,6 +11,8 @@ import tempfile
 
 from PIL import Image
 
+import launches
+import session as e2e
 from session import Session
 
 START = sys.argv[1]
@@ -28,19 +31,20 @@ def main():
     tree = (b"Vorlagen\r\n Kosten [Kosten.csv]\r\n"
             b"Finanzen\r\n Haushalt\r\n  Kredite\r\n  Jahr\r\n"
             b"   Monate [Monate.csv]\r\n   \xdcbersicht der Ausgaben [Abo.csv]\r\n"
-            b"Verein\r\n Mitglieder [Mitglieder.csv]\r\n")
+            b"Verein\r\n Mitglieder [Mitglieder.csv]\r\n Stra\xdfenfest [Fest.csv]\r\n")
     with open(os.path.join(medium, "tree.dat"), "wb") as f:
         f.write(tree)
     with open(os.path.join(medium, "tips.rtf"), "wb") as f:
         f.write(b"Tipps")
     with open(os.path.join(medium, "start.inf"), "wb") as f:
         f.write(b"Title=E2E Suche\r\n")
-    for name in ("Kosten.csv", "Monate.csv", "Abo.csv", "Mitglieder.csv"):
+    for name in ("Kosten.csv", "Monate.csv", "Abo.csv", "Mitglieder.csv", "Fest.csv"):
         with open(os.path.join(medium, name), "w") as f:
             f.write(name + "\n")
     Image.new("RGB", (320, 230), MAGENTA).save(os.path.join(medium, "quer.bmp"))
     Image.new("RGB", (230, 320), (0, 255, 255)).save(os.path.join(medium, "hoch.bmp"))
 
+    e2e._build_desktop = launches.counting(e2e._build_desktop)
     session = Session(START, medium, title="E2E Suche", recorded=("*.csv",))
 
     def preview(shot):
@@ -75,6 +79,8 @@ def main():
                             "the entry three topics deep selected, and its preview")
         session.xdotool("type", "--delay", "60", "q")
         session.wait_screen(field_filled(RED), "the field red while nothing matches")
+        session.key("Return")  # nothing matches: nothing opens (counted at the end)
+        session.wait_screen(field_filled(RED), "the field still open and red after Return")
         session.key("BackSpace")
         session.wait_screen(field_filled((255, 255, 255)), "the field white again")
         session.key("Escape")
@@ -88,6 +94,15 @@ def main():
         session.key("Return")
         opened = session.recorded()
         assert opened == os.path.join(medium, "Abo.csv"), f"Return opened {opened}"
+
+        session.key("ctrl+f")
+        session.wait_screen(field_filled((255, 255, 255)), "the search field once more")
+        session.xdotool("type", "--delay", "60", "STRAẞE")
+        session.key("Return")
+        fest = os.path.join(medium, "Fest.csv")
+        session.wait(lambda: fest in launches.opened(session), "STRAẞE finding Straßenfest")
+        abo = launches.opened(session).count(os.path.join(medium, "Abo.csv"))
+        assert abo == 1, f"Abo.csv opened {abo} times: Return in the red field opened it"
         print("1 passed, 0 failed")
     finally:
         session.close()

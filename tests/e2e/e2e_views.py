@@ -44,8 +44,9 @@ def main():
         catalogue = session.screenshot()
         assert catalogue_shown(catalogue), "catalogue not shown at start"
 
-        # The tree has the keyboard from the start: Down selects the second row.
-        session.key("Down")
+        # The tree has the keyboard from the start: Down selects the first row, Down again the
+        # second.
+        session.key("Down", "Down")
         session.wait_screen(lambda s: highlighted(session, s, SECOND_ROW) > 50,
                             "Down to select the second row at start")
 
