@@ -90,8 +90,10 @@ TEST(FromArchive, FindsEntriesByTheLookupRuleInEveryTool) {
         {"folder part without a file name", "Nowhere\\", std::nullopt},
     };
     // glued*: behind 4 KiB of other bytes, offsets as written before (cat) and adjusted (zip -A).
+    // *trailing: stray bytes behind the end record, which unzip and Python's zipfile read past.
     for (const char* archive : {"zip_deflate.zip", "zip_stored.zip", "bsdtar.zip", "py_zip64.zip",
-                                "glued.zip", "glued_adjusted.zip", "glued_zip64.zip"}) {
+                                "glued.zip", "glued_adjusted.zip", "glued_zip64.zip",
+                                "trailing.zip", "glued_trailing.zip", "glued_zip64_trailing.zip"}) {
         for (const auto& c : cases)
             EXPECT_EQ(lookUp(kZipDir + archive, c.lookup), c.content) << archive << ": " << c.name;
         // The first lookup of an opened archive walks its entries; later ones use the index
