@@ -190,6 +190,23 @@ TEST(FromArchive, TheLastErrorSaysWhetherTheEntryCameWhole) {
     }
 }
 
+// The directory was read when the archive was opened; the file shrinks before the entry is
+// taken out, as a medium changed or pulled meanwhile: the entry is unreadable, nothing ends.
+TEST(FromArchive, AnArchiveThatShrinksAfterOpeningGivesAnUnreadableEntry) {
+    const std::filesystem::path copy = testing::TempDir() + "from-shrinking.zip";
+    std::filesystem::copy_file(kZipDir + "zip_deflate.zip", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    const int32_t handle = From_OpenFile(copy.c_str());
+    const int32_t index = From_FindFirstFile(handle, "big.txt");
+    ASSERT_GE(index, 0);
+    std::filesystem::resize_file(copy, 100);
+    HGLOBAL block = From_RetrieveFile(handle, index);
+    EXPECT_EQ(From_GetLastError(), FROM_ENTRY_UNREADABLE);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(takeBlock(block), "");
+    From_CloseFile(handle);
+}
+
 TEST(FromArchive, AnEntryOfNoBytesComesWhole) {
     const std::filesystem::path folder = testing::TempDir() + "from-empty-entry";
     std::filesystem::create_directories(folder);
