@@ -22,6 +22,7 @@ from session import wait_for, write_medium
 SCREEN_W, SCREEN_H = 1024, 768
 X0, Y0 = (SCREEN_W - 800) // 2, (SCREEN_H - 600) // 2
 TREE_TEXT = (20, 101, 200, 160)
+BACKGROUND = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "background.png")
 
 
 def start_xvfb():
@@ -118,8 +119,7 @@ def unserved_display():
 def window_on_weston(desktop):
     """The top-left corner of the start window in weston's output, which weston's X11 backend
     draws on the outer X server: where the painted background's top row lies in a screenshot."""
-    background = Image.open(os.path.join(os.path.dirname(__file__), "..", "..", "assets",
-                                          "background.png")).convert("RGB")
+    background = Image.open(BACKGROUND).convert("RGB")
     row = background.crop((0, 5, 800, 6)).tobytes()
     shot = ImageGrab.grab(xdisplay=desktop.outer).convert("RGB")
     for y in range(shot.height):
@@ -145,8 +145,25 @@ def on_wayland_itself(medium, desktop, display):
 
         corner = wait_for(lambda: window_on_weston(desktop), alive=running,
                           what=f"the window on Wayland with DISPLAY={display}")
-        subprocess.run(["xdotool", "mousemove", str(corner[0] + 690), str(corner[1] + 204),
-                        "click", "1"], env=dict(os.environ, DISPLAY=desktop.outer), check=True)
+        # The pointer over Beenden lights it up once the program has it; each round nudges the
+        # pointer, as a hand does, until then. Only then is the click sure to reach it.
+        outer = dict(os.environ, DISPLAY=desktop.outer)
+        x, y = corner[0] + 690, corner[1] + 204
+        # Read beside the pointer, which weston draws into its output.
+        probe = (655, 212)
+        plain = Image.open(BACKGROUND).convert("RGB").getpixel(probe)
+        nudge = [0]
+
+        def lit():
+            nudge[0] ^= 1
+            subprocess.run(["xdotool", "mousemove", str(x + nudge[0]), str(y)], env=outer,
+                           check=True)
+            shot = ImageGrab.grab(xdisplay=desktop.outer).convert("RGB")
+            seen = shot.getpixel((corner[0] + probe[0], corner[1] + probe[1]))
+            return sum(seen) > sum(plain) + 20
+
+        wait_for(lit, alive=running, what="Beenden lit under the pointer on Wayland")
+        subprocess.run(["xdotool", "click", "1"], env=outer, check=True)
         assert app.wait(timeout=20) == 0, "Beenden on Wayland did not end the program cleanly"
     finally:
         if app.poll() is None:
