@@ -14,7 +14,7 @@ from session import SOURCE, Session, dark_pixels, write_medium
 # The tips panel's raised edge runs along the bottom of the list area only in the tips view.
 PANEL_EDGE = (40, 580, 440, 581)
 TREE_TEXT = (20, 101, 200, 160)
-HINWEISE, UEBERSICHT, PLAIN_BACKGROUND = (690, 124), (690, 168), (700, 300)
+HINWEISE, UEBERSICHT = (690, 124), (690, 168)
 # The second row ("Haushalt") of the tree, where the highlight shows once it is selected.
 SECOND_ROW = (22, 116, 120, 126)
 # The top-left corner of the painted button "Vorlage öffnen".
@@ -81,14 +81,12 @@ def main():
         session.xdotool("mouseup", "1")
         session.wait_screen(tips_shown, "the tips panel")
 
-        # Whatever differs from the hand over the bare background is the arrow. Hinweise is
-        # disabled now: coming straight from the hand over the enabled Übersicht, the pointer
-        # passes over it to the background and shows the arrow, which it can only do once the
-        # program has seen it there.
-        pointer_at(session, PLAIN_BACKGROUND, False, hand, "the arrow over the background")
-        arrow = cursor_shape(session.display)
+        # Hinweise is disabled now: coming straight from the hand over the enabled Übersicht,
+        # the pointer passes over it to the background and leaves the hand, which it can only
+        # do once the program has seen it there. (Which arrow it then shows is the display's
+        # business: a bare X server shows its own cross where the window sets none.)
         pointer_at(session, UEBERSICHT, True, hand, "the hand over the enabled Übersicht")
-        pointer_at(session, HINWEISE, True, arrow, "the arrow over the disabled Hinweise")
+        pointer_at(session, HINWEISE, False, hand, "no hand over the disabled Hinweise")
 
         session.click(*UEBERSICHT)
         back = session.wait_screen(catalogue_shown, "the catalogue again")

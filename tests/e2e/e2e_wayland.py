@@ -165,6 +165,9 @@ def on_wayland_itself(medium, desktop, display):
         wait_for(lit, alive=running, what="Beenden lit under the pointer on Wayland")
         subprocess.run(["xdotool", "click", "1"], env=outer, check=True)
         assert app.wait(timeout=20) == 0, "Beenden on Wayland did not end the program cleanly"
+        # Weston may show the closed window a while longer; the next one is found by its
+        # picture, so this one must be gone first.
+        wait_for(lambda: window_on_weston(desktop) is None, what="the window gone from weston")
     finally:
         if app.poll() is None:
             app.kill()
