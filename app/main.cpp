@@ -1,5 +1,7 @@
 // The program entry: the application object, its title, the start window and the event loop.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/display_opening.h"
@@ -38,5 +40,11 @@ int main(int argc, char* argv[]) {
         status = QApplication::exec();
     }
     TemplatePath.clear();
+    // Qt 6.4's Wayland client can wait for good in its teardown for its event thread, which
+    // waits for the compositor: the window is gone and nothing is left to do, so end here.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

@@ -1,6 +1,8 @@
-// The size of an entry is known before it is inflated, so the whole compressed stream is read
-// at once and inflated straight into the block, with no window copies and no buffer refills.
+// The size of an entry is known before it is inflated, so the whole compressed stream is
+// inflated straight from the page cache into the block, with no copies and no buffer refills.
 #include "from/entry_inflater.h"
+
+#include "from/mapped_range.h"
 
 #include <libdeflate.h>
 #include <memory>
@@ -22,6 +24,21 @@ struct FreeDecompressor {
     void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
 
+struct Inflation {
+    libdeflate_decompressor* inflater;
+    const unsigned char* in;
+    std::size_t inLength;
+    unsigned char* out;
+    std::size_t outLength;
+    libdeflate_result result = LIBDEFLATE_BAD_DATA;
+};
+
+void inflate(void* context) {
+    auto& call = *static_cast<Inflation*>(context);
+    call.result = libdeflate_deflate_decompress(call.inflater, call.in, call.inLength, call.out,
+                                                call.outLength, nullptr);
+}
+
 } // namespace
 
 bool inflatable(const ZipEntry& entry, const std::vector<unsigned char>& record) {
@@ -34,16 +51,26 @@ Inflated inflateEntry(int fd, const ZipEntry& entry, const std::vector<unsigned 
                       unsigned char* out) {
     const auto dataStart = localDataStart(fd, entry);
     if (!dataStart) return Inflated::damaged;
-    const std::unique_ptr<unsigned char[]> compressed(
-        new (std::nothrow) unsigned char[entry.compressedSize]);
     const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater(
         libdeflate_alloc_decompressor());
-    if (!compressed || !inflater) return Inflated::noRoom;
-    if (!readAt(fd, *dataStart, compressed.get(), entry.compressedSize)) return Inflated::damaged;
+    if (!inflater) return Inflated::noRoom;
+    Inflation call{inflater.get(), nullptr, entry.compressedSize, out, entry.size};
+    const MappedRange mapped(fd, *dataStart, entry.compressedSize);
+    std::unique_ptr<unsigned char[]> compressed;
+    if (mapped.data()) {
+        call.in = mapped.data();
+        if (!readGuarded(inflate, &call)) return Inflated::damaged;
+    } else {
+        // A file system that cannot map files: the bytes are read into memory first.
+        compressed.reset(new (std::nothrow) unsigned char[entry.compressedSize]);
+        if (!compressed) return Inflated::noRoom;
+        if (!readAt(fd, *dataStart, compressed.get(), entry.compressedSize))
+            return Inflated::damaged;
+        call.in = compressed.get();
+        inflate(&call);
+    }
     // Without a place for the actual length, anything but exactly entry.size bytes fails.
-    if (libdeflate_deflate_decompress(inflater.get(), compressed.get(), entry.compressedSize, out,
-                                      entry.size, nullptr) != LIBDEFLATE_SUCCESS)
-        return Inflated::damaged;
+    if (call.result != LIBDEFLATE_SUCCESS) return Inflated::damaged;
     return libdeflate_crc32(0, out, entry.size) == le32(record.data() + kCrcAt) ? Inflated::whole
                                                                                 : Inflated::damaged;
 }

@@ -83,18 +83,28 @@ std::optional<DirectoryPlace> readZip64End(int fd, std::uint64_t endOffset) {
     return placeDirectory(fd, {le64(rec + 48), le64(rec + 40), le64(rec + 32), 0}, recordOffset);
 }
 
+std::optional<DirectoryPlace> placeFromEnd(int fd, const unsigned char* end,
+                                           std::uint64_t endOffset) {
+    if (auto place64 = readZip64End(fd, endOffset)) return place64;
+    return placeDirectory(fd, {le32(end + 16), le32(end + 12), le16(end + 10), 0}, endOffset);
+}
+
 std::optional<DirectoryPlace> findDirectory(int fd, std::uint64_t fileSize) {
     if (fileSize < kEndLength) return std::nullopt;
     const std::uint64_t tailStart = fileSize - std::min<std::uint64_t>(fileSize, kEndSearchLength);
     std::vector<unsigned char> tail(fileSize - tailStart);
     if (!readAt(fd, tailStart, tail.data(), tail.size())) return std::nullopt;
-    // The last end record whose comment reaches exactly to the end of the file.
-    for (std::size_t i = tail.size() - kEndLength + 1; i-- > 0;) {
-        const unsigned char* p = tail.data() + i;
-        if (le32(p) != kEndSignature || i + kEndLength + le16(p + 20) != tail.size()) continue;
-        const std::uint64_t endOffset = tailStart + i;
-        if (auto place64 = readZip64End(fd, endOffset)) return place64;
-        return placeDirectory(fd, {le32(p + 16), le32(p + 12), le16(p + 10), 0}, endOffset);
+    // The last end record whose comment reaches exactly to the end of the file; failing that,
+    // as unzip and Python's zipfile do, the last one whose comment fits before the end: a
+    // transfer or a tool may have left stray bytes behind the archive.
+    for (const bool exact : {true, false}) {
+        for (std::size_t i = tail.size() - kEndLength + 1; i-- > 0;) {
+            const unsigned char* p = tail.data() + i;
+            if (le32(p) != kEndSignature) continue;
+            const std::size_t recordEnd = i + kEndLength + le16(p + 20);
+            if (exact ? recordEnd == tail.size() : recordEnd < tail.size())
+                return placeFromEnd(fd, p, tailStart + i);
+        }
     }
     return std::nullopt;
 }

@@ -39,6 +39,10 @@ TEST(TemplateCheck, OpenedFromFileArchiveOrNowhere) {
     EXPECT_FALSE(hasKind(medium.check(false), "archive-entry-empty")) << "entries read on request";
     EXPECT_EQ(report.headings, 1u);
 
+    // A stray byte behind the archive's end, as a transfer may leave one, hides no entry.
+    medium.python("open('vorlagen.dat', 'ab').write(b'\\n')");
+    EXPECT_EQ(entryAt(medium.check(), 3).source, Source::Archive);
+
     QFile::remove(QStringLiteral("vorlagen.dat"));
     const auto without = medium.check();
     EXPECT_EQ(entryAt(without, 3).source, Source::Nowhere);

@@ -14,6 +14,8 @@ from session import Session, wait_for, write_medium
 BACKGROUND = (700, 300)
 TITLE = (380, 55)
 BUTTON = (690, 204)  # Beenden: a drag from it must not move the window (nor end the program)
+HINWEISE, UEBERSICHT = (690, 124), (690, 168)
+PANEL_EDGE = (40, 580, 440, 581)
 
 
 def drag(session, start, by):
@@ -27,6 +29,41 @@ def drag(session, start, by):
         session.xdotool("mousemove", str(x + by[0] * i // steps), str(y + by[1] * i // steps))
         time.sleep(0.02)  # motion events spaced as a hand makes them, not a timing wait
     session.xdotool("mouseup", "1")
+
+
+def wm_round_trip(session):
+    """Returns once the window manager has handled everything sent to it before: it answers
+    a change of the number of desktops on the root window, in turn with earlier requests."""
+    wanted = "2" if root_property(session, "_NET_NUMBER_OF_DESKTOPS").endswith(" 1") else "1"
+    session.xdotool("set_num_desktops", wanted)
+    session.wait(lambda: root_property(session, "_NET_NUMBER_OF_DESKTOPS").endswith(" " + wanted),
+                 "the window manager's answer")
+
+
+def root_property(session, name):
+    return subprocess.run(["xprop", "-root", name], env=session.env, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def settle(session):
+    """Waits until a move that the drag just made would show. The program has handled the drag
+    once a later click on Hinweise shows the tips (and Übersicht the catalogue again); the
+    window manager has handled any move it was asked for after one round trip; and a move that
+    follows the pointer shows after the pointer moves on."""
+    for spot, tips in ((HINWEISE, True), (UEBERSICHT, False)):
+        session.click(*spot)
+        session.wait_screen(lambda shot: tips_shown(session, shot) == tips,
+                            ("the tips" if tips else "the catalogue") +
+                            " (a window manager still moving the window takes the click)")
+    wm_round_trip(session)
+    session.xdotool("mousemove_relative", "--", "-30", "-20")
+    wm_round_trip(session)
+
+
+def tips_shown(session, shot):
+    """The tips panel's raised edge runs along the bottom of the list area only in the tips
+    view."""
+    return sum(1 for p in session.crop(shot, PANEL_EDGE).getdata() if sum(p) < 520) > 300
 
 
 def with_window_manager(start_xvfb, managers):
@@ -56,7 +93,7 @@ def main():
 
         for start, what in ((TITLE, "the title"), (BUTTON, "a painted button")):
             drag(session, start, (60, 40))
-            time.sleep(0.5)  # nothing is expected to happen: give a wrong move time to show
+            settle(session)
             assert session.geometry(session.window)[:2] == home, f"a drag on {what} moved it"
         assert session.app.poll() is None, "a drag from Beenden ended the program"
 

@@ -45,8 +45,7 @@ def error_box_for(start, programs, make_frame):
         session.key("Down")  # Abo: a landscape preview, to be drawn into quer.bmp
         wait_for(lambda: len(windows(session)) == 2, what="the error box")
         box = [w for w in windows(session) if w != session.window][0]
-        session.xdotool("windowactivate", "--sync", box)
-        session.key("Return")
+        session.answer_box(box)
         wait_for(lambda: windows(session) == [session.window], what="the error box to close")
         session.exit_with_beenden()
     finally:

@@ -2,23 +2,27 @@
 """End to end on a Wayland desktop with XWayland: weston nested in Xvfb (its X11 backend gives
 XWayland real input devices), DISPLAY and WAYLAND_DISPLAY both set and Qt's Wayland plugin
 installed. With no platform chosen the program goes through XWayland, so its window is centred;
-a click on Beenden ends it with status 0."""
+a click on Beenden ends it with status 0. With no X display reachable (DISPLAY unset, or naming
+a display nobody serves) it opens its window on Wayland itself, where weston shows it, and
+Beenden ends it there too."""
 import glob
 import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
 
-from PIL import Image
+from PIL import Image, ImageGrab
 
 from session import wait_for, write_medium
 
 SCREEN_W, SCREEN_H = 1024, 768
 X0, Y0 = (SCREEN_W - 800) // 2, (SCREEN_H - 600) // 2
 TREE_TEXT = (20, 101, 200, 160)
+BACKGROUND = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "background.png")
 
 
 def start_xvfb():
@@ -39,6 +43,7 @@ class WaylandDesktop:
         os.mkdir(runtime, 0o700)
         os.mkdir(os.path.join(self.base, "home"))
         self.xvfb, outer = start_xvfb()
+        self.outer = outer
         self.weston = None
         log = os.path.join(self.base, "weston.log")
         env = dict(os.environ, DISPLAY=outer, XDG_RUNTIME_DIR=runtime)
@@ -96,6 +101,79 @@ def tree_drawn(shot):
     return shot.size == (800, 600) and dark > 30
 
 
+def unserved_display():
+    """A display name that no X server answers to, on the abstract or the file socket."""
+    for number in range(600, 700):
+        for address in (f"\0/tmp/.X11-unix/X{number}", f"/tmp/.X11-unix/X{number}"):
+            with socket.socket(socket.AF_UNIX) as probe:
+                try:
+                    probe.connect(address)
+                    break
+                except OSError:
+                    continue
+        else:
+            return f":{number}"
+    raise AssertionError("no free display number")
+
+
+def window_on_weston(desktop):
+    """The top-left corner of the start window in weston's output, which weston's X11 backend
+    draws on the outer X server: where the painted background's top row lies in a screenshot."""
+    background = Image.open(BACKGROUND).convert("RGB")
+    row = background.crop((0, 5, 800, 6)).tobytes()
+    shot = ImageGrab.grab(xdisplay=desktop.outer).convert("RGB")
+    for y in range(shot.height):
+        x = shot.crop((0, y, shot.width, y + 1)).tobytes().find(row)
+        if x >= 0 and x % 3 == 0:
+            return x // 3, y - 5
+    return None
+
+
+def on_wayland_itself(medium, desktop, display):
+    """The program with no X display reachable (`display`: DISPLAY's value, None for unset)."""
+    env = dict(desktop.env)
+    env.pop("DISPLAY")
+    if display is not None:
+        env["DISPLAY"] = display
+    app = subprocess.Popen([sys.argv[1]], cwd=medium, env=env)
+    try:
+        # Weston places the window where it likes: find it by its picture.
+        def running():
+            if app.poll() is not None:
+                raise AssertionError(f"start ended with status {app.returncode} "
+                                     f"with DISPLAY={display}")
+
+        corner = wait_for(lambda: window_on_weston(desktop), alive=running,
+                          what=f"the window on Wayland with DISPLAY={display}")
+        # The pointer over Beenden lights it up once the program has it; each round nudges the
+        # pointer, as a hand does, until then. Only then is the click sure to reach it.
+        outer = dict(os.environ, DISPLAY=desktop.outer)
+        x, y = corner[0] + 690, corner[1] + 204
+        # Read beside the pointer, which weston draws into its output.
+        probe = (655, 212)
+        plain = Image.open(BACKGROUND).convert("RGB").getpixel(probe)
+        nudge = [0]
+
+        def lit():
+            nudge[0] ^= 1
+            subprocess.run(["xdotool", "mousemove", str(x + nudge[0]), str(y)], env=outer,
+                           check=True)
+            shot = ImageGrab.grab(xdisplay=desktop.outer).convert("RGB")
+            seen = shot.getpixel((corner[0] + probe[0], corner[1] + probe[1]))
+            return sum(seen) > sum(plain) + 20
+
+        wait_for(lit, alive=running, what="Beenden lit under the pointer on Wayland")
+        subprocess.run(["xdotool", "click", "1"], env=outer, check=True)
+        assert app.wait(timeout=20) == 0, "Beenden on Wayland did not end the program cleanly"
+        # Weston may show the closed window a while longer; the next one is found by its
+        # picture, so this one must be gone first.
+        wait_for(lambda: window_on_weston(desktop) is None, what="the window gone from weston")
+    finally:
+        if app.poll() is None:
+            app.kill()
+            app.wait()
+
+
 def main():
     plugins = glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-*.so")
     assert plugins, "Qt's Wayland plugin is missing: install qt6-wayland (tools/install-deps)"
@@ -105,6 +183,9 @@ def main():
     desktop = WaylandDesktop()
     app = None
     try:
+        for display in (None, unserved_display()):
+            on_wayland_itself(medium, desktop, display)
+
         app = subprocess.Popen([sys.argv[1]], cwd=medium, env=desktop.env)
         window = wait_for(lambda: desktop.run("xdotool", "search", "--name",
                                               "^Wayland Medium$").stdout.split(),
@@ -116,7 +197,7 @@ def main():
 
         desktop.run("xdotool", "mousemove", str(X0 + 690), str(Y0 + 204), "click", "1")
         assert app.wait(timeout=20) == 0, "Beenden did not end the program cleanly"
-        print("1 passed, 0 failed")
+        print("3 passed, 0 failed")
     finally:
         if app and app.poll() is None:
             app.kill()

@@ -7,6 +7,8 @@ text, boxes are centred on the screen, and on a screen smaller than the window t
 in its top-left corner.
 """
 import os
+import struct
+import subprocess
 import sys
 import tempfile
 
@@ -35,6 +37,20 @@ def white_runs(session, shot):
     return runs
 
 
+def average_char_width(pattern, pixels):
+    """The average character width, in whole pixels, that the font `pattern` (as fc-match
+    takes it) declares for the size `pixels` in its OS/2 table."""
+    path = subprocess.run(["fc-match", "-f", "%{file}", pattern], capture_output=True, text=True,
+                          check=True).stdout
+    with open(path, "rb") as f:
+        font = f.read()
+    tables = {font[12 + 16 * i:16 + 16 * i]: struct.unpack_from(">I", font, 20 + 16 * i)[0]
+              for i in range(struct.unpack_from(">H", font, 4)[0])}
+    units_per_em = struct.unpack_from(">H", font, tables[b"head"] + 18)[0]
+    average = struct.unpack_from(">h", font, tables[b"OS/2"] + 2)[0]
+    return int(average * pixels / units_per_em + 0.5)
+
+
 def medium_with(options, tree=TREE):
     medium = tempfile.mkdtemp(prefix="start-e2e-window-")
     write_medium(medium, tree, options=options)
@@ -55,9 +71,12 @@ def title_with_tabs_and_ampersand():
         runs = white_runs(session, session.screenshot())
         assert len(runs) == 3, f"expected three letters apart, got runs {runs}"
         (a, _, _), (b, _, _), (c, c_last, c_bottom) = runs
-        # Each letter starts a tab stop after the one before: equal steps (but for the letters'
-        # own side bearings), far wider than a blank, and the whole line centred in the label.
-        assert abs((b - a) - (c - b)) <= 4 and b - a > 60, f"tab stops at {a}, {b}, {c}"
+        # Each letter starts a tab stop after the one before: steps of eight average character
+        # widths of the title's font (but for the letters' own side bearings, which a seventh
+        # or ninth width would far exceed), and the whole line centred in the label.
+        stop = 8 * average_char_width("Liberation Sans:bold", 27)
+        assert all(abs(step - stop) <= 3 for step in (b - a, c - b)), \
+            f"tab stops at {a}, {b}, {c}, not {stop} pixels apart"
         assert abs((a + c_last) / 2 - (TITLE_BOX[2] - TITLE_BOX[0]) / 2) <= 3, "not centred"
         # The underline of C reaches below the bottom of A and B.
         assert c_bottom > max(runs[0][2], runs[1][2]), "C not underlined"
@@ -78,7 +97,7 @@ def untitled_names_and_error_box():
         session.wait(lambda: session.names(box) == ("", ""),
                      f"the error box named with the empty text, not {session.names(box)}")
         assert_centred(session, box, "the error box")
-        session.xdotool("key", "--window", box, "Return")
+        session.answer_box(box)
         session.window = session.wait(
             lambda: [w for w in session.shown_windows()
                      if (session.geometry(w) or (0, 0, 0, 0))[2] == 800],

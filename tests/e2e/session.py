@@ -202,8 +202,15 @@ class Session:
     # -- input -----------------------------------------------------------------------------
 
     def xdotool(self, *args):
-        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
-                              text=True).stdout
+        """Runs xdotool and returns what it printed; raises when it failed, so a click or key
+        that never reached the server cannot pass for one that did. `search` finding nothing
+        (status 1, no output) is an answer, not a failure."""
+        done = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
+        nothing_found = args[0] == "search" and done.returncode == 1 and not done.stdout
+        if done.returncode != 0 and not nothing_found:
+            raise AssertionError(f"xdotool {' '.join(args)} failed with status "
+                                 f"{done.returncode}: {done.stderr.strip()}")
+        return done.stdout
 
     def click(self, x, y, repeat=1, button=1):
         """Clicks at window position (x, y); repeat=2 is a double-click."""
@@ -217,6 +224,12 @@ class Session:
     def key(self, *keys):
         for k in keys:
             self.xdotool("key", k)
+
+    def answer_box(self, box, key="Return"):
+        """Presses `key` in the box `box` as a person does: once the box has the keyboard."""
+        self.wait(lambda: self.xdotool("getwindowfocus").strip() == box,
+                  "the box to take the keyboard")
+        self.key(key)
 
     # -- reading the screen ----------------------------------------------------------------
 
@@ -271,6 +284,16 @@ class Session:
         with open(record, "rb") as f:
             return f.read().split(b"\n")[0].decode()
 
+    def opened_documents(self):
+        """Every path the recorder application was asked to open so far, once no recorder
+        started for this desktop is still running: a launch that happened cannot be missed."""
+        record = os.path.join(self.base, "record")
+        self.wait(lambda: not recorders_running(record), "the recorders to finish")
+        if not os.path.exists(record + ".all"):
+            return []
+        with open(record + ".all", "rb") as f:
+            return [line.decode() for line in f.read().split(b"\n") if line]
+
     def exit_with_beenden(self):
         """Clicks the painted Beenden button and checks the program ends with status 0."""
         self.click(690, 204)
@@ -283,6 +306,20 @@ class Session:
         self.app_log.close()
         self.xvfb_log.close()
         shutil.rmtree(self.base, ignore_errors=True)
+
+
+def recorders_running(record):
+    """Whether a recorder process writing to `record` runs (it carries the path among its
+    arguments from the moment it is started)."""
+    needle = os.fsencode(record) + b"\0"
+    for pid in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                if needle in f.read():
+                    return True
+        except OSError:
+            continue
+    return False
 
 
 def dark_pixels(image, box, limit=200, origin=(X0, Y0)):

@@ -90,8 +90,10 @@ TEST(FromArchive, FindsEntriesByTheLookupRuleInEveryTool) {
         {"folder part without a file name", "Nowhere\\", std::nullopt},
     };
     // glued*: behind 4 KiB of other bytes, offsets as written before (cat) and adjusted (zip -A).
+    // *trailing: stray bytes behind the end record, which unzip and Python's zipfile read past.
     for (const char* archive : {"zip_deflate.zip", "zip_stored.zip", "bsdtar.zip", "py_zip64.zip",
-                                "glued.zip", "glued_adjusted.zip", "glued_zip64.zip"}) {
+                                "glued.zip", "glued_adjusted.zip", "glued_zip64.zip",
+                                "trailing.zip", "glued_trailing.zip", "glued_zip64_trailing.zip"}) {
         for (const auto& c : cases)
             EXPECT_EQ(lookUp(kZipDir + archive, c.lookup), c.content) << archive << ": " << c.name;
         // The first lookup of an opened archive walks its entries; later ones use the index
@@ -186,6 +188,23 @@ TEST(FromArchive, TheLastErrorSaysWhetherTheEntryCameWhole) {
         if (block) takeBlock(block);
         From_CloseFile(handle);
     }
+}
+
+// The directory was read when the archive was opened; the file shrinks before the entry is
+// taken out, as a medium changed or pulled meanwhile: the entry is unreadable, nothing ends.
+TEST(FromArchive, AnArchiveThatShrinksAfterOpeningGivesAnUnreadableEntry) {
+    const std::filesystem::path copy = testing::TempDir() + "from-shrinking.zip";
+    std::filesystem::copy_file(kZipDir + "zip_deflate.zip", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    const int32_t handle = From_OpenFile(copy.c_str());
+    const int32_t index = From_FindFirstFile(handle, "big.txt");
+    ASSERT_GE(index, 0);
+    std::filesystem::resize_file(copy, 100);
+    HGLOBAL block = From_RetrieveFile(handle, index);
+    EXPECT_EQ(From_GetLastError(), FROM_ENTRY_UNREADABLE);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(takeBlock(block), "");
+    From_CloseFile(handle);
 }
 
 TEST(FromArchive, AnEntryOfNoBytesComesWhole) {

@@ -173,7 +173,7 @@ TEST_F(HostileArchive, ADamagedEntryLeavesTheEarlierCopyAlone) {
         const auto before = snapshot(home(), {home() / ".cache"});
         EXPECT_EQ(extract(kArchives + "damaged.zip", name), kReadError);
         EXPECT_EQ(snapshot(home(), {home() / ".cache"}), before) << "the copies folder changed";
-        EXPECT_FALSE(sandbox::waitForRecord(std::chrono::milliseconds(0))) << "opened";
+        EXPECT_FALSE(sandbox::settledRecord()) << "opened";
     }
 }
 

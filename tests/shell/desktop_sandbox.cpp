@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -137,6 +138,31 @@ std::optional<Record> waitForRecord(std::chrono::milliseconds limit) {
     std::getline(in, line);
     record.sessionId = std::stol(line);
     return record;
+}
+
+bool recorderRunning() {
+    // The record file is among a recorder's arguments from its start on.
+    std::string needle = recordFile().string();
+    needle.push_back('\0');
+    for (const auto& process : fs::directory_iterator("/proc")) {
+        std::ifstream in(process.path() / "cmdline", std::ios::binary);
+        const std::string arguments{std::istreambuf_iterator<char>(in), {}};
+        if (arguments.find(needle) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::optional<Record> settledRecord() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (recorderRunning()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "a recorder still runs after 30 s";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!fs::exists(recordFile())) return std::nullopt;
+    return waitForRecord(std::chrono::milliseconds(0));
 }
 
 } // namespace sandbox

@@ -28,4 +28,12 @@ void clearRecord();
 /// The recorder's record once it has been written, or nullopt after `limit`.
 std::optional<Record> waitForRecord(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
+/// Whether a recorder started for this desktop is still running. The desktop has started it
+/// by the time the opening call returns, so once none runs every opening has left its record.
+bool recorderRunning();
+
+/// The recorder's record once no recorder runs any more (nullopt: nothing was opened since
+/// clearRecord), so that "nothing opened" is known rather than guessed from a short wait.
+std::optional<Record> settledRecord();
+
 } // namespace sandbox

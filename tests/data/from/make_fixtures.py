@@ -229,6 +229,19 @@ def glued_archives():
     shutil.rmtree(tmp)
 
 
+def trailing_archives():
+    """The same archives with stray bytes behind their end record, as a transfer or a tool may
+    leave them: one newline, and a block of other bytes."""
+    stray = {"newline": b"\n", "junk": bytes(range(256)) * 2}
+    for source, kind, out in [("zip_deflate.zip", "newline", "trailing.zip"),
+                              ("glued.zip", "junk", "glued_trailing.zip"),
+                              ("glued_zip64.zip", "newline", "glued_zip64_trailing.zip")]:
+        with open(os.path.join(ZIP, source), "rb") as f:
+            archive = f.read()
+        with open(os.path.join(ZIP, out), "wb") as f:
+            f.write(archive + stray[kind])
+
+
 def damage(path):
     """Hand-made faults on top of a Python-written archive: a name in code page 437 ("Ü" is
     0x9A there), a flipped byte in stored data, a declared size of 3 GiB and one too short."""
@@ -260,3 +273,4 @@ if __name__ == "__main__":
     pictures()
     archives()
     glued_archives()
+    trailing_archives()
