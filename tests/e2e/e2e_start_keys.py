@@ -60,7 +60,7 @@ def after_error_box(medium):
     session = Session(START, medium, title=None)
     try:
         box = session.wait(session.shown_windows, "the error box")[0]
-        session.xdotool("key", "--window", box, "Return")
+        session.answer_box(box)
         session.window = session.wait(
             lambda: [w for w in session.shown_windows()
                      if (session.geometry(w) or (0, 0, 0, 0))[2] == 800],
