@@ -226,6 +226,7 @@ void TemplateChecker::checkFrames() {
 
 void checkTemplates(const CatalogueModel& catalogue, bool readEntries, MediumReport& report) {
     TemplateChecker checker(report, readEntries);
+    report.templates.reserve(catalogue.entryCount());
     for (std::size_t id = 1; id <= catalogue.entryCount(); ++id)
         checker.check(static_cast<int>(id),
                       catalogue.textOf(static_cast<CatalogueModel::NodeId>(id)));
