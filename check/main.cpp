@@ -9,6 +9,7 @@
 #include "check/encoding_fix.h"
 #include "check/json_report.h"
 #include "check/medium_check.h"
+#include "check/terminal_text.h"
 #include "check/text_report.h"
 #include "check/verdict.h"
 #include "platform/codepage.h"
@@ -28,22 +29,25 @@ std::string programFolderOf(const std::string& folder) {
 
 int run(const check::CommandLine& line) {
     using check::Dump;
+    // Text from the medium reaches a terminal: its control characters are shown, not obeyed.
+    check::TerminalStream out(std::cout);
+    check::TerminalStream err(std::cerr);
     switch (line.dump) {
     case Dump::Catalogue:
-        return check::dumpCatalogue(std::cout, std::cerr);
+        return check::dumpCatalogue(out, err);
     case Dump::Tips:
-        return check::dumpTips(std::cout, std::cerr);
+        return check::dumpTips(out, err);
     case Dump::Options:
-        return check::dumpOptions(std::cout, std::cerr);
+        return check::dumpOptions(out, err);
     case Dump::None:
         break;
     }
-    if (line.fixEncoding) return check::fixEncoding(std::cout, std::cerr);
+    if (line.fixEncoding) return check::fixEncoding(out, err);
     const check::MediumReport report = check::checkMedium(line.readEntries);
     if (line.json)
         check::writeJsonReport(report, std::cout);
     else
-        check::writeTextReport(report, line.brief, std::cout);
+        check::writeTextReport(report, line.brief, out);
     return check::exitStatus(report, line.strict);
 }
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTextDocument>
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 #include "check/catalogue_check.h"
 #include "check/options_check.h"
@@ -50,6 +52,32 @@ void followStartUp(bool catalogueWhole, bool tipsLoaded, bool optionsRead, Mediu
                            "effect; TemplatePath stays empty for the checks below"));
 }
 
+// Findings in report order: by group, then by line, each group keeping the order found. A
+// large catalogue has millions; they are put in place by their positions, without a second
+// array of them.
+void sortFindings(std::vector<Finding>& findings) {
+    std::vector<std::uint32_t> order(findings.size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const Finding& x = findings[a];
+        const Finding& y = findings[b];
+        return x.group != y.group ? x.group < y.group : x.line < y.line;
+    });
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start) continue;
+        Finding held = std::move(findings[start]);
+        std::size_t at = start;
+        while (order[at] != start) {
+            const std::size_t from = order[at];
+            findings[at] = std::move(findings[from]);
+            order[at] = static_cast<std::uint32_t>(at);
+            at = from;
+        }
+        findings[at] = std::move(held);
+        order[at] = static_cast<std::uint32_t>(at);
+    }
+}
+
 } // namespace
 
 MediumReport checkMedium(bool readEntries) {
@@ -73,11 +101,7 @@ MediumReport checkMedium(bool readEntries) {
     }
     TemplatePath.clear();
 
-    std::stable_sort(report.findings.begin(), report.findings.end(),
-                     [](const Finding& a, const Finding& b) {
-                         if (a.group != b.group) return a.group < b.group;
-                         return a.line < b.line;
-                     });
+    sortFindings(report.findings);
     return report;
 }
 

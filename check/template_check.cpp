@@ -226,6 +226,11 @@ void TemplateChecker::checkFrames() {
 
 void checkTemplates(const CatalogueModel& catalogue, bool readEntries, MediumReport& report) {
     TemplateChecker checker(report, readEntries);
+    // A large catalogue's entries bring millions of findings: their arrays are taken at once,
+    // since growing them holds the old and the new array together. Pages never written to cost
+    // no memory.
+    report.templates.reserve(catalogue.entryCount());
+    report.findings.reserve(report.findings.size() + 3 * catalogue.entryCount());
     for (std::size_t id = 1; id <= catalogue.entryCount(); ++id)
         checker.check(static_cast<int>(id),
                       catalogue.textOf(static_cast<CatalogueModel::NodeId>(id)));

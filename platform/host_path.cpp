@@ -106,6 +106,10 @@ std::optional<std::string> resolve(std::string_view programPath) {
 
 std::string absolute(std::string_view hostPath) {
     if (!hostPath.empty() && hostPath.front() == '/') return std::string(hostPath);
+    // A tool naming a whole medium's files asks for the current folder once.
+    if (!hostPath.empty())
+        if (const std::string* folder = listing::currentFolder())
+            return *folder + std::string(hostPath);
     std::vector<char> buffer(4096);
     while (!::getcwd(buffer.data(), buffer.size())) {
         if (errno != ERANGE) return std::string(hostPath);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/codepage.h"
+#include "platform/host_path.h"
 
 namespace hostpath {
 namespace {
@@ -48,6 +49,7 @@ Folder readFolder(const std::string& path) {
 }
 
 std::unordered_map<std::string, Folder>* active = nullptr;
+std::string* activeCurrentFolder = nullptr;
 
 const Folder& folderAt(const std::string& path) {
     const std::string key = path.empty() ? "." : path;
@@ -91,9 +93,21 @@ ListingCache::ListingCache() {
 ListingCache::~ListingCache() {
     delete active;
     active = nullptr;
+    delete activeCurrentFolder;
+    activeCurrentFolder = nullptr;
 }
 
 namespace listing {
+
+const std::string* currentFolder() {
+    if (!active) return nullptr;
+    if (!activeCurrentFolder) {
+        std::string folder = absolute("");
+        if (folder.empty() || folder.back() != '/') return nullptr; // getcwd failed
+        activeCurrentFolder = new std::string(std::move(folder));
+    }
+    return activeCurrentFolder;
+}
 
 std::optional<bool> exists(const std::string& hostPath) {
     const auto entry = lookUp(hostPath);

@@ -20,6 +20,9 @@ public:
 
 namespace listing {
 
+/// The current folder, ending in '/', as it was first asked for while the cache lives; null
+/// when no cache is active. A tool that holds a cache does not change folders meanwhile.
+const std::string* currentFolder();
 /// Whether `hostPath` names something, nullopt when no cache is active or it cannot tell.
 std::optional<bool> exists(const std::string& hostPath);
 /// Whether `hostPath` names a regular file, nullopt when no cache is active or it cannot tell.

@@ -8,5 +8,6 @@
 inline constexpr std::uint64_t CatalogueFileLimit = std::uint64_t{1} << 30;
 /// start.inf: a handful of lines.
 inline constexpr std::uint64_t OptionsFileLimit = std::uint64_t{1} << 30;
-/// tips.rtf: its text is laid out whole in the tips view.
-inline constexpr std::uint64_t TipsFileLimit = std::uint64_t{256} << 20;
+/// tips.rtf: its text is laid out whole in the tips view before the window appears, which
+/// takes about 0.1 s and 6 MB of memory for each MB of text; a hundred pages are 300 KB.
+inline constexpr std::uint64_t TipsFileLimit = std::uint64_t{8} << 20;

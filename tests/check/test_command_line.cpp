@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "check/command_line.h"
+#include "check/terminal_text.h"
 #include "support/temp_folder.h"
 #include "test_paths.h"
 
@@ -93,6 +94,68 @@ TEST(CommandLine, ExitStatusesAndDumps) {
 
     EXPECT_EQ(startCheck({QStringLiteral("/no/such/medium")}).status, 3);
     EXPECT_EQ(startCheck({QStringLiteral("--bogus")}).status, 3);
+}
+
+TEST(TerminalText, ShowsControlsAndBrokenBytesVisibly) {
+    const struct {
+        const char* name;
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"text, umlauts, tabs and line ends stay", "Gr\xC3\xBC\xC3\x9F\te\n",
+         "Gr\xC3\xBC\xC3\x9F\te\n"},
+        {"escape sequence",
+         "a\x1B]0;pwned\x07"
+         "b",
+         "a\\x1B]0;pwned\\x07b"},
+        {"carriage return, backspace, DEL", "x\ry\bz\x7F", "x\\x0Dy\\x08z\\x7F"},
+        {"C1 control (CSI)",
+         "a\xC2\x9B"
+         "2Jb",
+         "a\\u009B2Jb"},
+        {"no-break space is text",
+         "a\xC2\xA0"
+         "b",
+         "a\xC2\xA0"
+         "b"},
+        {"byte that is not UTF-8", "K\xF6ln", "K\\xF6ln"},
+        {"sequence cut short", "a\xE2\x82", "a\\xE2\\x82"},
+        {"overlong slash", "\xC0\xAF", "\\xC0\\xAF"},
+        {"surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+        {"four bytes", "\xF0\x9F\x93\x84", "\xF0\x9F\x93\x84"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(check::terminalText(c.in), c.out) << c.name;
+}
+
+TEST(CommandLine, ControlCharactersOfTheMediumReachNoTerminal) {
+    TempFolder medium;
+    // ESC and BEL in a heading and a template name, and cp1252's unassigned 0x81 (a C1 control).
+    medium.write("tree.dat", "Finanzen\x1B]0;x\x07\r\n\tAbo [Abo\x81\x1B[2J\x07.txt]\r\n");
+    medium.write("tips.rtf", "Tipp\x1B[31m rot");
+    medium.write("start.inf", "Title=Vorlagen\x1B[5m\r\n");
+    const QString folder = QString::fromStdString(medium.path());
+    const QStringList base{QStringLiteral("--program-folder"), folder, folder};
+    const auto raw = [](const QByteArray& text) {
+        return text.contains('\x1B') || text.contains('\x07') || text.contains("\xC2\x81");
+    };
+    for (const char* dump : {"", "catalogue", "tips", "options"}) {
+        SCOPED_TRACE(dump);
+        QStringList args = base;
+        if (*dump) args << QStringLiteral("--dump") << QString::fromLatin1(dump);
+        const Outcome run = startCheck(args);
+        EXPECT_FALSE(raw(run.out) || raw(run.err)) << run.out.toStdString();
+        // The tips drop control characters of their own accord.
+        if (std::string_view(dump) != "tips") {
+            EXPECT_TRUE(run.out.contains("\\x1B")) << run.out.toStdString();
+        }
+    }
+    const Outcome report = startCheck(base);
+    EXPECT_TRUE(report.out.contains("[Abo\\u0081\\x1B[2J\\x07.txt]")) << report.out.toStdString();
+    // JSON escapes them by its own rules.
+    const Outcome json = startCheck(QStringList(base) << QStringLiteral("--json"));
+    EXPECT_FALSE(json.out.contains('\x1B') || json.out.contains('\x07'));
+    EXPECT_TRUE(QJsonDocument::fromJson(json.out).isObject());
 }
 
 } // namespace

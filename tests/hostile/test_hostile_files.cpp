@@ -60,7 +60,8 @@ std::vector<Reader> readers() {
              NoOptions options;
              applyOptions("start.inf", options);
          }},
-        {"tips.rtf", (std::uint64_t{256} << 20) + 1,
+        // Tips are laid out whole before the window appears: 8 MiB take about a second.
+        {"tips.rtf", (std::uint64_t{8} << 20) + 1,
          [] {
              QTextDocument tips;
              loadTips("tips.rtf", tips);

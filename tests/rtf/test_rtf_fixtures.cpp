@@ -158,3 +158,21 @@ TEST(RtfFixtures, DemoMediumTips) {
     first.setPosition(1);
     EXPECT_EQ(first.charFormat().fontWeight(), QFont::Bold);
 }
+
+TEST(RtfFixtures, PandocListEndingTheDocumentKeepsItsTabStop) {
+    // pandoc ends every paragraph with \par, the document's last list item too
+    // (pandoc_liste.md made into pandoc_liste.rtf by pandoc -s -t rtf).
+    const auto loaded = load(rtftest::fixture("pandoc_liste.rtf"));
+    ASSERT_TRUE(loaded.ok);
+    const QTextDocument& doc = *loaded.document;
+    for (const char* item : {"Vorlage öffnen", "Felder ausfüllen", "Unter neuem Namen"}) {
+        SCOPED_TRACE(item);
+        const QTextBlockFormat format = blockFormatOf(doc, QString::fromUtf8(item));
+        EXPECT_DOUBLE_EQ(format.leftMargin(), 24.0);
+        EXPECT_DOUBLE_EQ(format.textIndent(), -24.0);
+        // The marker's tab reaches the item's text, 24 pixels on, not the next default stop.
+        ASSERT_FALSE(format.tabPositions().isEmpty());
+        EXPECT_DOUBLE_EQ(format.tabPositions().first().position, 24.0);
+    }
+    EXPECT_DOUBLE_EQ(blockFormatOf(doc, "Unter neuem Namen").bottomMargin(), 12.0);
+}

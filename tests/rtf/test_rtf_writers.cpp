@@ -35,10 +35,23 @@ QStringList words(const QString& text) {
     return out;
 }
 
+// Lines that are list items: a marker, then blanks or nothing (an empty item).
+int items(const QString& text) {
+    static const QRegularExpression item(QStringLiteral(
+        "^\\s*(?:[-•◦▪➢–*]|\\d+(?:\\.\\d+)*[.)]|\\(?[a-z][.)]|[ivx]+[.)])(?:\\s|$)"));
+    int count = 0;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]"))))
+        count += item.match(line).hasMatch() ? 1 : 0;
+    return count;
+}
+
 struct Writer {
     const char* name;
     /// Lines the reader shows with their list markers, as the writer numbers them.
     std::vector<const char*> markedLines;
+    /// The writer's text export marks list items too (AbiWord's does not), so both show as
+    /// many items.
+    bool exportShowsItems = true;
 };
 
 } // namespace
@@ -51,13 +64,20 @@ TEST(RtfWriters, ShowTheWordsOfTheWritersOwnTextExport) {
         // Blank markers for its numbered items: rebuilt from the list table.
         {"abiword",
          {"•\tÖffnen Sie eine Vorlage", "•\tmit einem Doppelklick", "1.\tErster Schritt",
-          "1.2.\tUnterpunkt zwei", "2.\tZweiter Schritt"}},
+          "1.2.\tUnterpunkt zwei", "2.\tZweiter Schritt"},
+         false},
         {"pandoc",
          {"•\tÖffnen Sie eine Vorlage", "–\tmit einem Doppelklick", "1.\tErster Schritt",
           "b.\tUnterpunkt zwei", "2.\tZweiter Schritt"}},
         {"latex2rtf",
          {"•\tÖffnen Sie eine Vorlage", "•\tmit einem Doppelklick", "1.\tErster Schritt",
           "(b)\tUnterpunkt zwei", "2.\tZweiter Schritt"}},
+
+        // Word's Wingdings bullets, which LibreOffice writes without naming their font.
+        {"lebenslauf_libreoffice",
+         {"▪\tProjektleitung im Büro", "➢\tUnterpunkt mit Pfeil", "▪\tStudium in Köln"}},
+        // Empty items that end sections: the section break after them adds no item.
+        {"resume_libreoffice", {}},
     };
     for (const Writer& writer : writers) {
         SCOPED_TRACE(writer.name);
@@ -75,5 +95,8 @@ TEST(RtfWriters, ShowTheWordsOfTheWritersOwnTextExport) {
             line = line.trimmed();
         for (const char* line : writer.markedLines)
             EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+        if (writer.exportShowsItems) {
+            EXPECT_EQ(items(shown), items(QString::fromStdString(exported))) << shown.toStdString();
+        }
     }
 }

@@ -164,6 +164,10 @@ constexpr char32_t kWingdings[224] = {
 
 } // namespace
 
+SymbolSet bulletSymbolSet(unsigned char byte) {
+    return byte == 0xB7 ? SymbolSet::Symbol : SymbolSet::Wingdings;
+}
+
 char32_t symbolToUnicode(SymbolSet set, unsigned char byte) {
     if (set == SymbolSet::Symbol) return symbolFontChar(byte);
     if (set == SymbolSet::Wingdings) return byte >= 0x20 ? kWingdings[byte - 0x20] : 0;

@@ -23,6 +23,11 @@ SymbolSet symbolSetFor(std::string_view fontName, int charset);
 /// counterpart.
 char32_t symbolToUnicode(SymbolSet set, unsigned char byte);
 
+/// The symbol font a list bullet `byte` (from the private-use range U+F0xx) was drawn with when
+/// nothing names its font: word processors take their bullets from Wingdings (▪ ➢ ✓ ❖), all but
+/// the round one, 0xB7, which is Symbol's.
+SymbolSet bulletSymbolSet(unsigned char byte);
+
 /// Decodes 8-bit text in a Windows code page, multi-byte ones included. Control characters
 /// other than the tab are dropped: they have no place in displayed text.
 class TextDecoder {

@@ -120,7 +120,9 @@ void DocumentBuilder::rowEnd() {
 
 void DocumentBuilder::finish(const QTextBlockFormat& format) {
     flushRun();
-    if (m_blockHasContent) m_cursor.setBlockFormat(format);
+    // After a paragraph mark the paragraph being read is the empty one it held back: the
+    // ended paragraph keeps the format it had at its mark.
+    if (m_blockHasContent && !m_pendingBreak) m_cursor.setBlockFormat(format);
     m_batch.endEditBlock();
 }
 

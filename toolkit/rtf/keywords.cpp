@@ -178,7 +178,7 @@ const std::unordered_map<std::string_view, Keyword>& table() {
         {"line", K::Line},
         {"tab", K::Tab},
         {"page", K::Par},
-        {"sect", K::Par},
+        {"sect", K::Section},
         {"ql", K::AlignLeft},
         {"qc", K::AlignCenter},
         {"qr", K::AlignRight},

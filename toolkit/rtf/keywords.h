@@ -97,6 +97,7 @@ enum class Keyword {
     Background,
     // Paragraphs
     Par,
+    Section,
     Pard,
     Line,
     Tab,

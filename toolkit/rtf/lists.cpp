@@ -42,11 +42,7 @@ QString levelTextChar(QChar c, SymbolSet symbols) {
         const char32_t shown = mapped ? mapped : codepage::toUnicode(byte);
         return shown >= 0x20 ? QString::fromUcs4(&shown, 1) : QString();
     }
-    if (unit >= 0xF020 && unit <= 0xF0FF) {
-        const auto set = symbols == SymbolSet::None ? SymbolSet::Symbol : symbols;
-        if (const char32_t mapped = symbolToUnicode(set, static_cast<unsigned char>(unit & 0xFF)))
-            return QString::fromUcs4(&mapped, 1);
-    }
+    if (unit >= 0xF020 && unit <= 0xF0FF) return shownMarker(QString(c), symbols);
     return unit >= 0x20 ? QString(c) : QString();
 }
 
@@ -133,12 +129,45 @@ PnLevel* ListNumbering::pn(int index) {
     return &m_pn[static_cast<std::size_t>(index)];
 }
 
-QString ListNumbering::nextMarker(int override, int level) {
+QString shownMarker(const QString& marker, SymbolSet symbols) {
+    QString shown;
+    for (const QChar c : marker) {
+        const char16_t unit = c.unicode();
+        if (unit < 0xF020 || unit > 0xF0FF) {
+            shown += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(unit & 0xFF);
+        const SymbolSet set = symbols == SymbolSet::None ? bulletSymbolSet(byte) : symbols;
+        char32_t mapped = symbolToUnicode(set, byte);
+        if (!mapped) mapped = symbolToUnicode(SymbolSet::Symbol, byte);
+        if (mapped) shown += QString::fromUcs4(&mapped, 1);
+    }
+    return shown;
+}
+
+const ListNumbering::List* ListNumbering::listFor(int override) const {
     const auto found = m_overrides.find(override);
-    if (found == m_overrides.end()) return {};
+    if (found == m_overrides.end()) return nullptr;
     const auto list = std::find_if(m_lists.begin(), m_lists.end(),
                                    [&](const List& l) { return l.id == found->second; });
-    if (list == m_lists.end() || list->levels.empty()) return {};
+    return list == m_lists.end() || list->levels.empty() ? nullptr : &*list;
+}
+
+SymbolSet ListNumbering::levelSymbols(int override, int level) const {
+    const List* list = listFor(override);
+    if (!list) return SymbolSet::None;
+    return list
+        ->levels[static_cast<std::size_t>(
+            std::clamp(level, 0, static_cast<int>(list->levels.size()) - 1))]
+        .symbols;
+}
+
+QString ListNumbering::nextMarker(int override, int level) {
+    // The counters move on: the list is found again as a changeable one.
+    const List* found = listFor(override);
+    if (!found) return {};
+    const auto list = m_lists.begin() + (found - m_lists.data());
     const auto at =
         static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(list->levels.size()) - 1));
     list->counters[at] = list->started[at] ? following(list->counters[at]) : list->levels[at].start;

@@ -31,6 +31,11 @@ struct ListLevel {
     SymbolSet symbols = SymbolSet::None; ///< the level's font draws symbols
 };
 
+/// A list marker as it is shown: its characters from the symbol fonts' private-use range
+/// (U+F020..U+F0FF) drawn as the font `symbols` draws them, or, where nothing names a symbol
+/// font, as bulletSymbolSet() guesses.
+QString shownMarker(const QString& marker, SymbolSet symbols);
+
 /// How a byte of \leveltext is kept until the level's font (which may follow it) is known.
 inline QChar rawByte(unsigned char byte) {
     return QChar(static_cast<char16_t>(0xE000 + byte));
@@ -70,12 +75,18 @@ public:
     /// The marker of the next item at `level` of the list \ls`override` (the counters move
     /// on); empty when the list is unknown.
     QString nextMarker(int override, int level);
+    /// The symbol font that level `level` of the list \ls`override` names; None when it names
+    /// none or the list is unknown.
+    SymbolSet levelSymbols(int override, int level) const;
     /// The marker of the next item numbered by \pn definition `index`.
     QString nextPnMarker(int index);
     /// A paragraph outside any list: older numbering starts again after it.
     void plainParagraph();
 
 private:
+    struct List;
+    const List* listFor(int override) const;
+
     struct List {
         int id = 0;
         std::vector<ListLevel> levels;

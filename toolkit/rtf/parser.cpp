@@ -224,6 +224,8 @@ void Parser::unicode(int value) {
         if (symbolFont)
             return emitSymbolBytes(std::string_view(reinterpret_cast<const char*>(&low), 1),
                                    font->symbols);
+        // A list marker's font may be named only by its list, which its paragraph names later.
+        if (current().listText && unit >= 0xF020) return output(QString(QChar(unit)));
         if (const char32_t mapped = symbolToUnicode(SymbolSet::Symbol, low))
             return output(QString::fromUcs4(&mapped, 1));
     }

@@ -61,7 +61,9 @@ void Parser::openParagraph() {
     if (rebuilt.isEmpty() && para.pn >= 0) rebuilt = m_lists.nextPnMarker(para.pn);
     if (para.listOverride <= 0 && para.pn < 0) m_lists.plainParagraph();
     const bool written = hasVisibleText(m_marker) || rebuilt.isEmpty();
-    const QString marker = written ? m_marker : rebuilt;
+    const QString marker =
+        written ? shownMarker(m_marker, m_lists.levelSymbols(para.listOverride, para.listLevel))
+                : rebuilt;
     const QTextCharFormat markerFormat = written ? m_markerFormat : format(false);
     m_marker.clear();
     if (!marker.isEmpty()) m_builder.text(marker, markerFormat, para.inTable, m_row);

@@ -292,6 +292,13 @@ bool Parser::paragraphWord(Keyword keyword, const Token& token) {
         endParagraph();
         m_builder.paragraphEnd(paragraphFormat(), para.inTable, m_row);
         break;
+    case K::Section:
+        // Writers end a section after the paragraph mark of its last paragraph; that mark
+        // ended the paragraph, and the section break adds no empty one (nor a list item).
+        if (!m_paragraphOpen) break;
+        endParagraph();
+        m_builder.paragraphEnd(paragraphFormat(), para.inTable, m_row);
+        break;
     case K::Pard:
         // A list marker's group may reset the paragraph; its settings stay the list item's.
         if (!group.listText) para = ParaStyle{};

@@ -32,3 +32,15 @@ cp beispiel.tex bild.png "$tmp/"
 (cd "$tmp" && latex2rtf -o latex2rtf.rtf beispiel.tex >/dev/null 2>&1)
 cp "$tmp/latex2rtf.rtf" latex2rtf.rtf
 pandoc -f latex -t plain --wrap=none -o latex2rtf.txt beispiel.tex
+
+# LibreOffice again, on a document made in Word's own format: a CV whose bullets come from
+# Wingdings (lebenslauf_docx.py), and LibreOffice's own one-page résumé template, whose
+# sections end after their last list item.
+python3 lebenslauf_docx.py "$tmp/lebenslauf.docx"
+cp /usr/lib/libreoffice/share/template/common/personal/Resume1page.ott "$tmp/resume.ott"
+for doc in lebenslauf.docx resume.ott; do
+  soffice --headless --convert-to rtf --outdir "$tmp" "$tmp/$doc" >/dev/null
+  soffice --headless --convert-to "txt:Text (encoded):UTF8" --outdir "$tmp" "$tmp/$doc" >/dev/null
+  cp "$tmp/${doc%.*}.rtf" "${doc%.*}_libreoffice.rtf"
+  cp "$tmp/${doc%.*}.txt" "${doc%.*}_libreoffice.txt"
+done
