@@ -1,0 +1,120 @@
+#!/usr/bin/python3
+"""End to end: the medium that tools/lay-out-medium makes, as a recipient gets it on a stick.
+
+The medium is laid out from this build, copied into a FAT32 image with mtools (every name must
+arrive: no two differ only in letter case) and read back through fusefat; the copy taken off
+the stick has no exec bit anywhere. Under Xvfb it then starts, each time from another folder,
+and opens a template that lies only in its archive:
+- through `sh autorun.sh`, the program through the dynamic loader;
+- through Start.desktop with `gio launch`, the medium mounted where desktops mount media;
+- on a noexec mount, through a copy of the program in the user's cache, reused the next time.
+Runs as root in a mount namespace of its own.
+"""
+import filecmp
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from stick_support import (TEMPLATE, TITLE, archive_entry, bind, end_with_beenden,
+                           in_private_mounts, make_archive_only_catalogue, mount_tmpfs,
+                           opens_archive_template, run, SOURCE)
+from session import Session  # noqa: E402
+
+
+def lay_out(build, out):
+    run(os.path.join(SOURCE, "tools", "lay-out-medium"), build, out, stdout=subprocess.DEVNULL)
+    assert not os.path.exists(os.path.join(out, "Start")), "a launcher named like the program"
+
+
+def through_fat(medium, work):
+    """The medium copied onto a FAT32 image and off it again with mtools; fusefat shows the
+    same files with the same bytes."""
+    image = os.path.join(work, "stick.img")
+    with open(image, "wb") as f:
+        f.truncate(96 << 20)
+    run("mkfs.fat", "-F", "32", "-n", "STICK", image, stdout=subprocess.DEVNULL)
+    run("mcopy", "-s", "-i", image, *[os.path.join(medium, n) for n in os.listdir(medium)], "::/")
+    mounted = os.path.join(work, "fat")
+    os.makedirs(mounted)
+    run("fusefat", "-o", "ro", image, mounted, stdout=subprocess.DEVNULL)
+    try:
+        for folder, _, files in os.walk(medium):
+            relative = os.path.relpath(folder, medium)
+            shown = {n.lower(): n for n in os.listdir(os.path.join(mounted, relative))}
+            for name in files:
+                # fusefat shows a short name written in lower case in upper case.
+                assert name.lower() in shown, f"{relative}/{name} did not arrive on FAT"
+                assert filecmp.cmp(os.path.join(folder, name),
+                                   os.path.join(mounted, relative, shown[name.lower()]),
+                                   shallow=False), f"{relative}/{name} differs on FAT"
+    finally:
+        run("fusermount", "-u", mounted)
+    copy = os.path.join(work, "Kurs \"Vorlagen\" $HOME & Bücher")
+    os.makedirs(copy)
+    run("mcopy", "-s", "-n", "-i", image, "::/*", copy)
+    for folder, _, files in os.walk(copy):
+        for name in files:
+            os.chmod(os.path.join(folder, name), 0o644)
+    return copy
+
+
+def started(command, cwd, **kwargs):
+    return Session(command, cwd, title=TITLE.decode(), recorded=("*.ods",), **kwargs)
+
+
+def main():
+    in_private_mounts()
+    build = os.path.dirname(os.path.dirname(os.path.abspath(sys.argv[1])))
+    work = tempfile.mkdtemp(prefix="start-e2e-stick-")
+    try:
+        laid_out = os.path.join(work, "laid-out")
+        lay_out(build, laid_out)
+        expected = archive_entry(os.path.join(laid_out, "vorlagen.dat"))
+        medium = through_fat(laid_out, work)
+        make_archive_only_catalogue(medium)
+        elsewhere = os.path.join(work, "elsewhere")
+        os.makedirs(elsewhere)
+
+        session = started(["sh", os.path.join(medium, "autorun.sh")], elsewhere)
+        try:
+            opens_archive_template(session, expected)
+            session.exit_with_beenden()
+        finally:
+            session.close()
+
+        # Where a desktop mounts a stick; gio launch tells the launcher nothing of its place.
+        mount_tmpfs("/media")
+        mounted = "/media/" + os.environ.get("USER", "root") + "/STICK"
+        bind(medium, mounted, "ro")
+        desktop = os.path.join(mounted, "Start.desktop")
+        launch = ["sh", "-c", 'gio launch "$1" && exec sleep 600', "sh", desktop]
+        session = started(launch, elsewhere)
+        try:
+            opens_archive_template(session, expected)
+            end_with_beenden(session)
+        finally:
+            session.close()
+
+        # A mount that allows no program: the copy in the cache runs, and is kept for next time.
+        run("mount", "-o", "remount,bind,ro,noexec", mounted)
+        cache = os.path.join(work, "cache")
+        for attempt in range(2):
+            session = started(["env", "XDG_CACHE_HOME=" + cache, "sh",
+                               os.path.join(mounted, "autorun.sh")], elsewhere)
+            try:
+                opens_archive_template(session, expected)
+                session.exit_with_beenden()
+            finally:
+                session.close()
+            copies = os.listdir(os.path.join(cache, "start-medium"))
+            assert len(copies) == 1, f"cache holds {copies}"
+        print("3 passed, 0 failed")
+    finally:
+        subprocess.run(["umount", "-R", "/media"], stderr=subprocess.DEVNULL)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
