@@ -19,12 +19,14 @@ QString nameOf(const std::string& folder) {
 
 std::optional<std::string> chosenFromList(const std::vector<std::string>& media) {
     const QStringList items = listed(media);
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(
-        nullptr, QApplication::applicationDisplayName(),
-        QStringLiteral("Welchen Datenträger möchten Sie öffnen?"), items, 0, false, &ok);
-    const auto at = items.indexOf(chosen);
-    if (!ok || at < 0) return std::nullopt;
+    QInputDialog dialog;
+    dialog.setWindowTitle(QApplication::applicationDisplayName());
+    dialog.setLabelText(QStringLiteral("Welchen Datenträger möchten Sie öffnen?"));
+    dialog.setComboBoxItems(items);
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const auto at = items.indexOf(dialog.textValue());
+    if (at < 0) return std::nullopt;
     return media[static_cast<std::size_t>(at)];
 }
 

@@ -54,8 +54,12 @@ def opens_archive_template(session, expected):
     """Double-clicks the one entry and checks the recorder got the copy in the home folder's
     mustervorlagen, with the archive entry's bytes."""
     session.click(80, 110, repeat=2)
-    opened = session.recorded()
-    copy = os.path.join(session.home, "programme", "mustervorlagen", TEMPLATE)
+    record = os.path.join(session.base, "record")
+    session.wait(lambda: os.path.exists(record), "the recorder")
+    with open(record, "rb") as f:
+        opened = f.read().split(b"\n")[0]  # a path in host bytes, maybe not UTF-8
+    copy = os.path.join(os.fsencode(session.home), b"programme", b"mustervorlagen",
+                        TEMPLATE.encode())
     assert opened == copy, f"recorder got {opened!r}, expected {copy!r}"
     with open(copy, "rb") as f:
         assert f.read() == expected, "copy differs from the archive's entry"
