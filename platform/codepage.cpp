@@ -77,6 +77,13 @@ std::optional<std::string> utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> fileNameAsCp1252(std::string_view hostName) {
+    if (auto cp1252 = utf8ToCp1252(hostName)) return cp1252;
+    for (std::size_t pos = 0; pos < hostName.size();)
+        if (!nextUtf8(hostName, pos)) return std::string(hostName);
+    return std::nullopt;
+}
+
 unsigned char fileNameUpper(unsigned char byte) {
     if (byte >= 'a' && byte <= 'z') return byte - 0x20;
     if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) return byte - 0x20;

@@ -31,7 +31,7 @@ bool exists(const std::string& hostPath) {
 }
 
 bool sameFileName(std::string_view hostName, std::string_view wanted) {
-    const auto name = codepage::utf8ToCp1252(hostName);
+    const auto name = codepage::fileNameAsCp1252(hostName);
     if (!name || name->size() != wanted.size()) return false;
     for (std::size_t i = 0; i < wanted.size(); ++i)
         if (codepage::fileNameUpper(static_cast<unsigned char>((*name)[i])) !=
