@@ -10,6 +10,7 @@
 #include "check/options_check.h"
 #include "check/report_words.h"
 #include "check/shown_path.h"
+#include "check/stick_names.h"
 #include "check/template_check.h"
 #include "check/tips_check.h"
 #include "platform/host_path.h"
@@ -72,6 +73,7 @@ MediumReport checkMedium(bool readEntries) {
         checkTemplates(catalogue, readEntries, report);
     }
     TemplatePath.clear();
+    checkStickNames(report);
 
     std::stable_sort(report.findings.begin(), report.findings.end(),
                      [](const Finding& a, const Finding& b) {
