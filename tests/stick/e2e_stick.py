@@ -6,18 +6,22 @@ arrive: no two differ only in letter case) and read back through fusefat; the co
 the stick has no exec bit anywhere. Under Xvfb it then starts, each time from another folder,
 and opens a template that lies only in its archive:
 - through `sh autorun.sh`, the program through the dynamic loader;
-- through Start.desktop with `gio launch`, the medium mounted where desktops mount media;
+- through Start.desktop as GIO's DesktopAppInfo.launch starts it (file managers), from a folder
+  named with blanks, quotes, $ and umlauts;
+- through Start.desktop with `gio launch`, `dex` and `gtk-launch`, the medium mounted where
+  desktops mount media (these launchers do not tell it where it lies);
 - on a noexec mount, through a copy of the program in the user's cache, reused the next time.
 Runs as root in a mount namespace of its own.
 """
 import filecmp
 import os
+import shlex
 import shutil
 import subprocess
 import sys
 import tempfile
 
-from stick_support import (TEMPLATE, TITLE, archive_entry, bind, end_with_beenden,
+from stick_support import (TITLE, archive_entry, bind, end_with_beenden,
                            in_private_mounts, make_archive_only_catalogue, mount_tmpfs,
                            opens_archive_template, run, SOURCE)
 from session import Session  # noqa: E402
@@ -38,7 +42,8 @@ def through_fat(medium, work):
     run("mcopy", "-s", "-i", image, *[os.path.join(medium, n) for n in os.listdir(medium)], "::/")
     mounted = os.path.join(work, "fat")
     os.makedirs(mounted)
-    run("fusefat", "-o", "ro", image, mounted, stdout=subprocess.DEVNULL)
+    run("fusefat", "-o", "ro", image, mounted, stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL)
     try:
         for folder, _, files in os.walk(medium):
             relative = os.path.relpath(folder, medium)
@@ -64,6 +69,20 @@ def started(command, cwd, **kwargs):
     return Session(command, cwd, title=TITLE.decode(), recorded=("*.ods",), **kwargs)
 
 
+def launched(launcher, cwd):
+    """The program started by a launcher that ends at once: the session keeps a process of its
+    own while the window lives."""
+    return started(["sh", "-c", launcher + ' && exec sleep 600', "sh"], cwd)
+
+
+def opens_and_ends(session, expected):
+    try:
+        opens_archive_template(session, expected)
+        end_with_beenden(session)
+    finally:
+        session.close()
+
+
 def main():
     in_private_mounts()
     build = os.path.dirname(os.path.dirname(os.path.abspath(sys.argv[1])))
@@ -84,18 +103,22 @@ def main():
         finally:
             session.close()
 
-        # Where a desktop mounts a stick; gio launch tells the launcher nothing of its place.
+        # As file managers launch it: GIO knows the launcher's path.
+        gio_launch = ("/usr/bin/python3 -c 'import sys; from gi.repository import Gio; "
+                      "Gio.DesktopAppInfo.new_from_filename(sys.argv[1]).launch([], None)' ")
+        opens_and_ends(launched(gio_launch + shlex.quote(os.path.join(medium, "Start.desktop")),
+                                elsewhere), expected)
+
+        # Where a desktop mounts a stick; these launchers tell the launcher nothing of its place.
         mount_tmpfs("/media")
         mounted = "/media/" + os.environ.get("USER", "root") + "/STICK"
         bind(medium, mounted, "ro")
-        desktop = os.path.join(mounted, "Start.desktop")
-        launch = ["sh", "-c", 'gio launch "$1" && exec sleep 600', "sh", desktop]
-        session = started(launch, elsewhere)
-        try:
-            opens_archive_template(session, expected)
-            end_with_beenden(session)
-        finally:
-            session.close()
+        desktop = shlex.quote(os.path.join(mounted, "Start.desktop"))
+        for launcher in ("gio launch " + desktop, "dex " + desktop,
+                         'mkdir -p "$XDG_DATA_HOME/applications" && cp ' + desktop +
+                         ' "$XDG_DATA_HOME/applications/start-stick.desktop" && '
+                         "gtk-launch start-stick"):
+            opens_and_ends(launched(launcher, elsewhere), expected)
 
         # A mount that allows no program: the copy in the cache runs, and is kept for next time.
         run("mount", "-o", "remount,bind,ro,noexec", mounted)
@@ -110,7 +133,7 @@ def main():
                 session.close()
             copies = os.listdir(os.path.join(cache, "start-medium"))
             assert len(copies) == 1, f"cache holds {copies}"
-        print("3 passed, 0 failed")
+        print("6 passed, 0 failed")
     finally:
         subprocess.run(["umount", "-R", "/media"], stderr=subprocess.DEVNULL)
         shutil.rmtree(work, ignore_errors=True)
