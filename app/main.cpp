@@ -30,11 +30,11 @@ int main(int argc, char* argv[]) {
     }
     reserveDeepStack();
     keepFreedMemoryForReuse();
-    // Started through the loader, Qt looks for qt.conf beside the loader: the medium's plugins
-    // beside the program are named here instead, before a medium may change the folder.
+    // Started through the loader, Qt looks for qt.conf beside the loader: the plugins beside
+    // the program are named here instead, and only they, as qt.conf names them.
     if (hostpath::startedThroughLoader())
-        QCoreApplication::addLibraryPath(QFile::decodeName(
-            QByteArray::fromStdString(hostpath::programFolderOnHost() + "plugins")));
+        QCoreApplication::setLibraryPaths({QFile::decodeName(
+            QByteArray::fromStdString(hostpath::programFolderOnHost() + "plugins"))});
     const auto medium = program::mediumOf(argc, argv);
     if (medium) {
         if (const int error = mediumfolder::enterMedium(*medium)) {

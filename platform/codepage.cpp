@@ -77,11 +77,8 @@ std::optional<std::string> utf8ToCp1252(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> fileNameAsCp1252(std::string_view hostName) {
-    if (auto cp1252 = utf8ToCp1252(hostName)) return cp1252;
-    for (std::size_t pos = 0; pos < hostName.size();)
-        if (!nextUtf8(hostName, pos)) return std::string(hostName);
-    return std::nullopt;
+std::string fileNameAsCp1252(std::string_view hostName) {
+    return utf8ToCp1252(hostName).value_or(std::string(hostName));
 }
 
 unsigned char fileNameUpper(unsigned char byte) {

@@ -31,10 +31,10 @@ bool exists(const std::string& hostPath) {
 }
 
 bool sameFileName(std::string_view hostName, std::string_view wanted) {
-    const auto name = codepage::fileNameAsCp1252(hostName);
-    if (!name || name->size() != wanted.size()) return false;
+    const std::string name = codepage::fileNameAsCp1252(hostName);
+    if (name.size() != wanted.size()) return false;
     for (std::size_t i = 0; i < wanted.size(); ++i)
-        if (codepage::fileNameUpper(static_cast<unsigned char>((*name)[i])) !=
+        if (codepage::fileNameUpper(static_cast<unsigned char>(name[i])) !=
             codepage::fileNameUpper(static_cast<unsigned char>(wanted[i])))
             return false;
     return true;

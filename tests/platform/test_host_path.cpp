@@ -108,6 +108,18 @@ TEST(HostPath, HostFoldersStayBytesAndOnlyTheProgramsTextIsConverted) {
     EXPECT_TRUE(hostpath::fileExists(hostpath::programFolder() + "test_platform"));
 }
 
+// A folder name cp1252 cannot write reaches program paths as its bytes (as the program folder
+// does where another library built the path): such a path still names the folder.
+TEST(HostPath, FolderNamesOutsideCp1252AreFoundByTheirBytes) {
+    TempFolder folder;
+    for (const std::string name : {"m\xFF", "\xE2\x86\x92"}) {
+        const std::filesystem::path file = folder.path() + "/" + name + "/Tree.dat";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+        EXPECT_TRUE(hostpath::fileExists(folder.path() + "/" + name + "\\tree.dat")) << name;
+    }
+}
+
 // Media mounted by the desktop: the folders with a catalogue, in any letter case, and only those.
 TEST(MountedMedia, FoldersWithACatalogueInAnyLetterCase) {
     TempFolder folder;
