@@ -93,13 +93,15 @@ ProgramFolder namesOf(const std::string& hostFolder) {
 // put the program's own path in front of its arguments.
 std::string executableFile() {
     std::vector<char> buffer(4096);
+    std::size_t length = 0;
     for (;;) {
-        const auto length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (length < 0) return std::string();
-        if (static_cast<std::size_t>(length) < buffer.size()) break;
+        const auto read = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (read < 0) return std::string();
+        length = static_cast<std::size_t>(read);
+        if (length < buffer.size()) break;
         buffer.resize(buffer.size() * 2);
     }
-    const std::string exe(buffer.data());
+    const std::string exe(buffer.data(), length);
     if (!isDynamicLoader(exe) || !program_invocation_name) return exe;
     std::unique_ptr<char, void (*)(void*)> real(::realpath(program_invocation_name, nullptr),
                                                 &std::free);

@@ -7,6 +7,7 @@ media mounted in /media/USER: with two there, it asks which in a short list, and
 opens. Runs as root in a mount namespace of its own (a private /media).
 """
 import os
+import pwd
 import shutil
 import subprocess
 import sys
@@ -61,7 +62,7 @@ def main():
 
         # The menu entry: no medium named; two mounted media to choose from.
         mount_tmpfs("/media")
-        user = os.environ.get("USER", "root")
+        user = pwd.getpwuid(os.getuid()).pw_name
         for label, title in (("ALPHA", b"Medium Alpha"), ("BETA", b"Medium Beta")):
             folder = os.path.join("/media", user, label)
             os.makedirs(folder)

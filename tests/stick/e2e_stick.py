@@ -15,6 +15,7 @@ Runs as root in a mount namespace of its own.
 """
 import filecmp
 import os
+import pwd
 import shlex
 import shutil
 import subprocess
@@ -111,7 +112,7 @@ def main():
 
         # Where a desktop mounts a stick; these launchers tell the launcher nothing of its place.
         mount_tmpfs("/media")
-        mounted = "/media/" + os.environ.get("USER", "root") + "/STICK"
+        mounted = "/media/" + pwd.getpwuid(os.getuid()).pw_name + "/STICK"
         bind(medium, mounted, "ro")
         desktop = shlex.quote(os.path.join(mounted, "Start.desktop"))
         for launcher in ("gio launch " + desktop, "dex " + desktop,
