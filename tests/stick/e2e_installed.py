@@ -3,8 +3,8 @@
 
 Told a medium (`start MEDIUM_FOLDER`, started in another folder) it shows that medium's preview
 from its shots/ and opens a template from its vorlagen.dat. Started without one, it finds the
-media mounted in /media/USER: with two there, it asks which in a short list, and the one chosen
-opens. Runs as root in a mount namespace of its own (a private /media).
+media mounted in /media/USER: with none there it asks for the folder; with two there, it asks
+which in a short list, and the one chosen opens. Runs as root in a mount namespace of its own (a private /media).
 """
 import os
 import pwd
@@ -60,8 +60,20 @@ def main():
         finally:
             session.close()
 
-        # The menu entry: no medium named; two mounted media to choose from.
+        # The menu entry: no medium named and none mounted: it asks for the folder; Escape
+        # there ends the program without a window.
         mount_tmpfs("/media")
+        session = Session(start, elsewhere, title=None)
+        try:
+            dialog = session.wait(session.shown_windows, "the folder dialog")[0]
+            session.screenshot("folder.png")
+            session.xdotool("key", "--window", dialog, "Escape")
+            assert session.app.wait(timeout=30) == 0, "cancelling the question is no failure"
+            assert not session.xdotool("search", "--name", f"^{TITLE.decode()}$").strip()
+        finally:
+            session.close()
+
+        # Two mounted media to choose from.
         user = pwd.getpwuid(os.getuid()).pw_name
         for label, title in (("ALPHA", b"Medium Alpha"), ("BETA", b"Medium Beta")):
             folder = os.path.join("/media", user, label)
@@ -77,7 +89,7 @@ def main():
                          "the chosen medium's window")
         finally:
             session.close()
-        print("2 passed, 0 failed")
+        print("3 passed, 0 failed")
     finally:
         subprocess.run(["umount", "-R", "/media"], stderr=subprocess.DEVNULL)
         shutil.rmtree(work, ignore_errors=True)
