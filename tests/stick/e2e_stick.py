@@ -10,7 +10,8 @@ and opens a template that lies only in its archive:
   named with blanks, quotes, $ and umlauts;
 - through Start.desktop with `gio launch`, `dex` and `gtk-launch`, the medium mounted where
   desktops mount media (these launchers do not tell it where it lies);
-- on a noexec mount, through a copy of the program in the user's cache, reused the next time.
+- on a noexec mount, through a copy of the program in the user's cache, reused the next time;
+  where the cache allows no program either, it says what to do.
 Runs as root in a mount namespace of its own.
 """
 import filecmp
@@ -134,7 +135,18 @@ def main():
                 session.close()
             copies = os.listdir(os.path.join(cache, "start-medium"))
             assert len(copies) == 1, f"cache holds {copies}"
-        print("6 passed, 0 failed")
+
+        # Where the cache allows no program either, the launcher says what to do, and ends.
+        blocked = os.path.join(work, "blocked-cache")
+        mount_tmpfs(blocked)
+        run("mount", "-o", "remount,noexec", blocked)
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        said = subprocess.run(["sh", os.path.join(mounted, "autorun.sh")], cwd=elsewhere,
+                              env=dict(env, XDG_CACHE_HOME=blocked), capture_output=True,
+                              text=True, timeout=120)
+        assert said.returncode == 0, said
+        assert "lassen sich keine Programme starten" in said.stderr, said.stderr
+        print("7 passed, 0 failed")
     finally:
         subprocess.run(["umount", "-R", "/media"], stderr=subprocess.DEVNULL)
         shutil.rmtree(work, ignore_errors=True)
