@@ -17,10 +17,20 @@ Request requestOf(int argc, char* const argv[]) {
 }
 
 std::optional<std::string> mediumOf(int argc, char* const argv[]) {
+    // Qt's options that take the next argument as their value.
+    static constexpr std::string_view kWithValue[] = {
+        "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+        "-qwindowicon", "-qwindowtitle",       "-geometry",      "-title",  "-display",
+        "-style",       "-stylesheet",         "-session",       "-name",   "-icon"};
     if (argc < 2) return std::nullopt;
     const std::string_view last(argv[argc - 1]);
     if (last.empty() || last.front() == '-') return std::nullopt;
-    if (argc > 2 && argv[argc - 2][0] == '-') return std::nullopt;
+    if (argc > 2) {
+        std::string_view before(argv[argc - 2]);
+        if (before.starts_with("--")) before.remove_prefix(1);
+        for (const std::string_view option : kWithValue)
+            if (before == option) return std::nullopt;
+    }
     return std::string(last);
 }
 

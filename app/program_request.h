@@ -13,7 +13,7 @@ enum class Request { Run, Help, Version };
 Request requestOf(int argc, char* const argv[]);
 
 /// The medium folder named on the command line (`start MEDIUM_FOLDER`), as host bytes: the last
-/// argument when it is no option and does not follow one (Qt's options take values).
+/// argument when it is no option and not the value of one of Qt's options (-platform xcb).
 std::optional<std::string> mediumOf(int argc, char* const argv[]);
 
 /// The text --help prints.

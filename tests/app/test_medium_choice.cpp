@@ -21,7 +21,7 @@ TEST(MediumChoice, ListShowsFolderNamesAndFullPathsWhereNamesAreAlike) {
                                   QStringLiteral("/run/media/anna/STICK")}));
 }
 
-TEST(ProgramRequest, TheMediumIsTheLastArgumentThatIsNoOptionOrItsValue) {
+TEST(ProgramRequest, TheMediumIsTheLastArgumentThatIsNoOptionNorAnOptionsValue) {
     struct {
         std::vector<const char*> args;
         const char* medium; // nullptr: none
@@ -31,6 +31,8 @@ TEST(ProgramRequest, TheMediumIsTheLastArgumentThatIsNoOptionOrItsValue) {
         {{"start", "Kurs \xFF"}, "Kurs \xFF"},
         {{"start", "-platform", "xcb"}, nullptr},
         {{"start", "-platform", "xcb", "/media/stick"}, "/media/stick"},
+        {{"start", "--platform", "xcb"}, nullptr},
+        {{"start", "-reverse", "/media/stick"}, "/media/stick"},
         {{"start", "--version"}, nullptr},
     };
     for (const auto& c : cases) {
