@@ -1,13 +1,18 @@
 // The program entry: the application object, its title, the start window and the event loop.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "app/display_opening.h"
+#include "app/medium_choice.h"
 #include "app/program_request.h"
 #include "app/start1.h"
 #include "platform/heap_reuse.h"
+#include "platform/host_path.h"
 #include "platform/medium_folder.h"
 #include "platform/stack_limit.h"
 #include "startup/template_path.h"
@@ -27,12 +32,29 @@ int main(int argc, char* argv[]) {
     }
     reserveDeepStack();
     keepFreedMemoryForReuse();
-    mediumfolder::enterProgramFolderWhenMediumIsThere();
+    // Started through the loader, Qt looks for qt.conf beside the loader: the plugins beside
+    // the program are named here instead, and only they, as qt.conf names them.
+    if (hostpath::startedThroughLoader())
+        QCoreApplication::setLibraryPaths({QFile::decodeName(
+            QByteArray::fromStdString(hostpath::programFolderOnHost() + "plugins"))});
+    const auto medium = program::mediumOf(argc, argv);
+    if (medium) {
+        if (const int error = mediumfolder::enterMedium(*medium)) {
+            std::cerr << "start: cannot open the medium folder " << *medium << ": "
+                      << std::strerror(error) << '\n';
+            return 1;
+        }
+    } else {
+        mediumfolder::enterProgramFolderWhenMediumIsThere();
+    }
     display::Opening opening;
     QApplication app(argc, argv);
     opening.opened();
     installFontSubstitutes();
     application::setTitle(QStringLiteral("Start"));
+    if (!medium && !mediumfolder::currentFolderHoldsMedium() &&
+        !mediumfolder::programLiesOnMedium() && !mediumchoice::enterMountedMedium())
+        return 0;
     int status = 0;
     {
         TFormAuswahl FormAuswahl;

@@ -16,13 +16,36 @@ Request requestOf(int argc, char* const argv[]) {
     return Request::Run;
 }
 
+std::optional<std::string> mediumOf(int argc, char* const argv[]) {
+    // Qt's options that take the next argument as their value.
+    static constexpr std::string_view kWithValue[] = {
+        "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+        "-qwindowicon", "-qwindowtitle",       "-geometry",      "-title",  "-display",
+        "-style",       "-stylesheet",         "-session",       "-name",   "-icon"};
+    if (argc < 2) return std::nullopt;
+    const std::string_view last(argv[argc - 1]);
+    if (last.empty() || last.front() == '-') return std::nullopt;
+    if (argc > 2) {
+        std::string_view before(argv[argc - 2]);
+        if (before.starts_with("--")) before.remove_prefix(1);
+        for (const std::string_view option : kWithValue)
+            if (before == option) return std::nullopt;
+    }
+    return std::string(last);
+}
+
 const char* helpText() {
-    return "Usage: start [--help] [--version]\n"
+    return "Usage: start [--help] [--version] [MEDIUM_FOLDER]\n"
            "Shows the start menu of a template medium: the catalogue from tree.dat, the tips\n"
            "from tips.rtf and the options from start.inf in the current folder. When the\n"
            "current folder holds none of them and the program's own folder holds tree.dat,\n"
-           "the medium beside the program is shown.\n"
+           "the medium beside the program is shown; when neither does, the program looks for\n"
+           "media mounted in /media/USER and /run/media/USER that hold tree.dat and opens the\n"
+           "one it finds, lets you choose among several, or asks for the folder.\n"
            "\n"
+           "  MEDIUM_FOLDER  show the medium in this folder; an installed program (one that\n"
+           "                 does not lie on a medium) also takes shots/ and vorlagen.dat\n"
+           "                 from there\n"
            "  --help     show this text and exit\n"
            "  --version  show the version and exit\n"
            "\n"

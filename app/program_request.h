@@ -1,13 +1,20 @@
 // What the command line asks of the program before it opens a window.
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace program {
 
-/// The program takes no arguments of its own; --help and --version answer without a display.
-/// Anything else (Qt's own options such as -platform) is left to the application object.
+/// --help and --version answer without a display; a folder argument names the medium.
+/// Options (Qt's own such as -platform) are left to the application object.
 enum class Request { Run, Help, Version };
 
 Request requestOf(int argc, char* const argv[]);
+
+/// The medium folder named on the command line (`start MEDIUM_FOLDER`), as host bytes: the last
+/// argument when it is no option and not the value of one of Qt's options (-platform xcb).
+std::optional<std::string> mediumOf(int argc, char* const argv[]);
 
 /// The text --help prints.
 const char* helpText();

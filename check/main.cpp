@@ -1,6 +1,4 @@
 // start-check: checks a medium with the program's own loaders and reports what the window would do.
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <iostream>
 
@@ -12,20 +10,13 @@
 #include "check/terminal_text.h"
 #include "check/text_report.h"
 #include "check/verdict.h"
-#include "platform/codepage.h"
 #include "platform/host_path.h"
+#include "platform/medium_folder.h"
 #include "start_version.h"
 
 namespace {
 
 constexpr int kCannotCheck = 3;
-
-// The program path of a folder given on the command line, ending in a separator.
-std::string programFolderOf(const std::string& folder) {
-    std::string host = QFileInfo(QString::fromStdString(folder)).absoluteFilePath().toStdString();
-    if (!host.ends_with('/')) host += '/';
-    return codepage::utf8ToCp1252(host).value_or(host);
-}
 
 int run(const check::CommandLine& line) {
     using check::Dump;
@@ -73,8 +64,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (!line->programFolder.empty())
-        hostpath::setProgramFolderForTools(programFolderOf(line->programFolder));
-    if (!QDir::setCurrent(QString::fromStdString(line->mediumFolder))) {
+        hostpath::setProgramFolder(hostpath::absolute(line->programFolder));
+    if (!mediumfolder::enterFolder(line->mediumFolder)) {
         std::cerr << "start-check: cannot enter the medium folder " << line->mediumFolder << '\n';
         return kCannotCheck;
     }

@@ -12,6 +12,7 @@
 #include "check/options_check.h"
 #include "check/report_words.h"
 #include "check/shown_path.h"
+#include "check/stick_names.h"
 #include "check/template_check.h"
 #include "check/tips_check.h"
 #include "platform/host_path.h"
@@ -100,6 +101,7 @@ MediumReport checkMedium(bool readEntries) {
         checkTemplates(catalogue, readEntries, report);
     }
     TemplatePath.clear();
+    checkStickNames(report);
 
     sortFindings(report.findings);
     return report;

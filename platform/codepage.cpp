@@ -77,6 +77,10 @@ std::optional<std::string> utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+std::string fileNameAsCp1252(std::string_view hostName) {
+    return utf8ToCp1252(hostName).value_or(std::string(hostName));
+}
+
 unsigned char fileNameUpper(unsigned char byte) {
     if (byte >= 'a' && byte <= 'z') return byte - 0x20;
     if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) return byte - 0x20;

@@ -18,6 +18,11 @@ std::string cp1252ToUtf8(std::string_view text);
 /// cannot write.
 std::optional<std::string> utf8ToCp1252(std::string_view text);
 
+/// A host file name as the cp1252 text that names it: UTF-8 converted; any other name (one an
+/// old system wrote in an 8-bit code page, or UTF-8 that cp1252 cannot write) as its bytes, the
+/// way the program's folder names reach its paths.
+std::string fileNameAsCp1252(std::string_view hostName);
+
 /// The cp1252 byte upper-cased with the rules of the Windows file system for this code page:
 /// ASCII and the accented letters (ä → Ä, š → Š, ÿ → Ÿ, ...). Used to compare file names only;
 /// the text rules of the program use ASCII upper-casing (see toolkit/ansi_text.h).

@@ -31,10 +31,10 @@ bool exists(const std::string& hostPath) {
 }
 
 bool sameFileName(std::string_view hostName, std::string_view wanted) {
-    const auto name = codepage::utf8ToCp1252(hostName);
-    if (!name || name->size() != wanted.size()) return false;
+    const std::string name = codepage::fileNameAsCp1252(hostName);
+    if (name.size() != wanted.size()) return false;
     for (std::size_t i = 0; i < wanted.size(); ++i)
-        if (codepage::fileNameUpper(static_cast<unsigned char>((*name)[i])) !=
+        if (codepage::fileNameUpper(static_cast<unsigned char>(name[i])) !=
             codepage::fileNameUpper(static_cast<unsigned char>(wanted[i])))
             return false;
     return true;
@@ -64,24 +64,82 @@ std::vector<std::string_view> splitComponents(std::string_view path) {
     return parts;
 }
 
+// Program text (cp1252, "\\" or "/") as host text (UTF-8, "/").
+std::string withSlashes(std::string_view programText) {
+    std::string path = codepage::cp1252ToUtf8(programText);
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
+// The program folder as the host names it (bytes, as readlink gave them) and as the program
+// writes it in its paths (cp1252 where the name can be written so, else the same bytes).
+struct ProgramFolder {
+    std::string host;
+    std::string programForm;
+};
+
+bool isDynamicLoader(const std::string& file) {
+    const std::string_view name = std::string_view(file).substr(file.rfind('/') + 1);
+    return name.starts_with("ld-") && name.find(".so") != std::string_view::npos;
+}
+
+ProgramFolder namesOf(const std::string& hostFolder) {
+    return {hostFolder, codepage::utf8ToCp1252(hostFolder).value_or(hostFolder)};
+}
+
+// The running executable's file as the system names it now. Started through the dynamic
+// loader (a medium without exec bits), the kernel's name is the loader's, and the loader has
+// put the program's own path in front of its arguments.
+std::string executableFile() {
+    std::vector<char> buffer(4096);
+    std::size_t length = 0;
+    for (;;) {
+        const auto read = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (read < 0) return std::string();
+        length = static_cast<std::size_t>(read);
+        if (length < buffer.size()) break;
+        buffer.resize(buffer.size() * 2);
+    }
+    const std::string exe(buffer.data(), length);
+    if (!isDynamicLoader(exe) || !program_invocation_name) return exe;
+    std::unique_ptr<char, void (*)(void*)> real(::realpath(program_invocation_name, nullptr),
+                                                &std::free);
+    return real ? std::string(real.get()) : exe;
+}
+
+ProgramFolder executableFolder() {
+    const std::string exe = executableFile();
+    return exe.empty() ? ProgramFolder{} : namesOf(exe.substr(0, exe.rfind('/') + 1));
+}
+
+// Asked at every preview: the folder the program was started from is looked up once.
+ProgramFolder& programFolderNames() {
+    static ProgramFolder folder = executableFolder();
+    return folder;
+}
+
 } // namespace
 
 std::optional<std::string> toHost(std::string_view programPath) {
-    std::string path(programPath);
-    for (char& c : path)
-        if (c == '\\') c = '/';
+    // The host's own folders are host bytes already: only the program's text after them is
+    // cp1252.
+    const ProgramFolder& program = programFolderNames();
+    if (!program.programForm.empty() && programPath.starts_with(program.programForm))
+        return program.host + withSlashes(programPath.substr(program.programForm.size()));
+    std::string path = withSlashes(programPath);
     if (path.size() >= 2 && path[1] == ':') {
         const char drive = path[0];
         const bool letter = (drive >= 'a' && drive <= 'z') || (drive >= 'A' && drive <= 'Z');
         if (letter && drive != 'c' && drive != 'C') return std::nullopt;
         if (letter) {
-            std::string rest = path.substr(2);
-            path = homeFolder();
-            if (!rest.empty() && rest.front() != '/') path += '/';
-            path += rest;
+            const std::string rest = path.substr(2);
+            std::string home = homeFolder();
+            if (!rest.empty() && rest.front() != '/' && !home.ends_with('/')) home += '/';
+            return home + rest;
         }
     }
-    return codepage::cp1252ToUtf8(path);
+    return path;
 }
 
 std::optional<std::string> resolve(std::string_view programPath) {
@@ -128,39 +186,27 @@ bool fileExists(std::string_view programPath) {
     return ::stat(host->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-namespace {
-std::string g_programFolderForTools;
-} // namespace
-
-void setProgramFolderForTools(std::string folder) {
-    g_programFolderForTools = std::move(folder);
-}
-
-namespace {
-
-// The folder of the executable's file, as the system names it now.
-std::string executableFolder() {
-    std::vector<char> buffer(4096);
-    for (;;) {
-        const auto length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (length < 0) return std::string();
-        if (static_cast<std::size_t>(length) < buffer.size()) {
-            std::string exe(buffer.data(), static_cast<std::size_t>(length));
-            // A folder name that cp1252 cannot write stays as its UTF-8 bytes.
-            auto folder = codepage::utf8ToCp1252(exe).value_or(exe);
-            return std::string(folderPart(folder));
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-}
-
-} // namespace
-
 std::string programFolder() {
-    if (!g_programFolderForTools.empty()) return g_programFolderForTools;
-    // Asked at every preview: the folder the program was started from is looked up once.
-    static const std::string folder = executableFolder();
-    return folder;
+    return programFolderNames().programForm;
+}
+
+bool startedThroughLoader() {
+    static const bool loader = [] {
+        std::vector<char> buffer(4096);
+        const auto length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+        return length > 0 &&
+               isDynamicLoader(std::string(buffer.data(), static_cast<std::size_t>(length)));
+    }();
+    return loader;
+}
+
+std::string programFolderOnHost() {
+    return programFolderNames().host;
+}
+
+void setProgramFolder(std::string hostFolder) {
+    if (!hostFolder.empty() && !hostFolder.ends_with('/')) hostFolder += '/';
+    programFolderNames() = hostFolder.empty() ? executableFolder() : namesOf(hostFolder);
 }
 
 std::string_view folderPart(std::string_view programPath) {

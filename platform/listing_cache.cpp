@@ -42,8 +42,7 @@ Folder readFolder(const std::string& path) {
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string name(entry->d_name);
         folder.byName.emplace(name, Entry{entry->d_type});
-        if (const auto cp1252 = codepage::utf8ToCp1252(name))
-            folder.byFoldedName.emplace(foldedName(*cp1252), name);
+        folder.byFoldedName.emplace(foldedName(codepage::fileNameAsCp1252(name)), name);
     }
     return folder;
 }

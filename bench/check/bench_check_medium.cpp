@@ -26,7 +26,7 @@ void BM_CheckMedium(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     const std::string folder = mediumOf(count, static_cast<int>(state.range(1)));
     QDir::setCurrent(QString::fromStdString(folder));
-    hostpath::setProgramFolderForTools(folder + "/");
+    hostpath::setProgramFolder(folder + "/");
     for (auto _ : state) {
         const check::MediumReport report = check::checkMedium();
         if (report.templates.size() != static_cast<std::size_t>(count) ||

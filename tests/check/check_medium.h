@@ -16,8 +16,8 @@
 
 class CheckMedium : public TempFolder {
 public:
-    CheckMedium() { hostpath::setProgramFolderForTools(path() + "/"); }
-    ~CheckMedium() { hostpath::setProgramFolderForTools({}); }
+    CheckMedium() { hostpath::setProgramFolder(path() + "/"); }
+    ~CheckMedium() { hostpath::setProgramFolder({}); }
 
     /// Writes the three start-up files of a minimal sound medium.
     void writeStartFiles(std::string_view tree, std::string_view inf = "Title=Test\r\n") const {

@@ -5,6 +5,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
 
 #include "check/command_line.h"
 #include "check/terminal_text.h"
@@ -58,6 +62,30 @@ TEST(CommandLine, DemoMediumBesideTheProgramChecksCleanAsJson) {
     const QJsonArray templates = root[QStringLiteral("templates")].toArray();
     EXPECT_EQ(templates.size(), counts[QStringLiteral("templates")].toInt());
     EXPECT_EQ(templates.first().toObject()[QStringLiteral("line")].toInt(), 3);
+}
+
+// A stick written by an old system: the medium's folder name is not UTF-8. Its previews and
+// archive are found as in any other folder, so it checks as the demo medium does.
+TEST(CommandLine, MediumFolderWhoseNameIsNotUtf8ChecksLikeAnyOther) {
+    TempFolder top;
+    const std::string medium = top.path() + "/medium\xFF";
+    std::filesystem::copy(START_SOURCE_DIR "/demo/medium", medium,
+                          std::filesystem::copy_options::recursive);
+    // Bytes on the command line: a QProcess argument is Unicode and would lose the name.
+    const std::string report = top.path() + "/report.json";
+    const std::string command = "cd / && '" START_MEDIUM_DIR
+                                "/start-check' --json --program-folder '" +
+                                medium + "' '" + medium + "' > '" + report + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(report, std::ios::binary);
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    EXPECT_EQ(root[QStringLiteral("verdict")].toString(), QStringLiteral("warnings")) << json;
+    const QJsonObject counts = root[QStringLiteral("counts")].toObject();
+    EXPECT_EQ(counts[QStringLiteral("nowhere")].toInt(), 0) << json;
+    EXPECT_GT(counts[QStringLiteral("fromArchive")].toInt(), 0);
 }
 
 TEST(CommandLine, ExitStatusesAndDumps) {

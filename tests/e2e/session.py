@@ -125,12 +125,13 @@ class Session:
     """Xvfb, a private desktop and home, and the program running in `medium`."""
 
     def __init__(self, start, medium, title="E2E Medium", recorded=("*.startrec",),
-                 screen=(SCREEN_W, SCREEN_H), centred=True):
-        """Starts the program and waits for its window named `title`, placed and painted.
-        With title=None only the program is started; find its windows with `shown_windows`."""
+                 screen=(SCREEN_W, SCREEN_H), centred=True, home=None):
+        """Starts the program (a path, or a command as a list) in the folder `medium` and waits
+        for its window named `title`, placed and painted. With title=None only the program is
+        started; find its windows with `shown_windows`. `home` replaces the empty home folder."""
         self.base = tempfile.mkdtemp(prefix="start-e2e-desktop-")
         _build_desktop(self.base, recorded)
-        self.home = os.path.join(self.base, "home")
+        self.home = home or os.path.join(self.base, "home")
         self.screen = screen
         self.x0 = max(0, (screen[0] - 800) // 2)
         self.y0 = max(0, (screen[1] - 600) // 2)
@@ -148,7 +149,8 @@ class Session:
         self.env.pop("XDG_CURRENT_DESKTOP", None)
         self.app_log = open(os.path.join(self.base, "start.log"), "w+b")
         try:
-            self.app = subprocess.Popen([start], cwd=medium, env=self.env,
+            command = start if isinstance(start, list) else [start]
+            self.app = subprocess.Popen(command, cwd=medium, env=self.env,
                                         stdout=self.app_log, stderr=self.app_log)
             self.window = None
             if title is None:

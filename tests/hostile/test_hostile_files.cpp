@@ -122,7 +122,7 @@ TEST(HostileFiles, TheCheckerReportsThemInTime) {
     for (const auto& kind : kKinds) {
         SCOPED_TRACE(kind.name);
         TempFolder folder;
-        hostpath::setProgramFolderForTools(folder.path() + "/");
+        hostpath::setProgramFolder(folder.path() + "/");
         for (const auto& reader : readers())
             kind.make(fs::path(folder.path()) / reader.file, reader.sparseSize);
         const std::string outcome = probe::runBounded([] {
@@ -131,7 +131,7 @@ TEST(HostileFiles, TheCheckerReportsThemInTime) {
                 said += finding.file + ": " + finding.message.toStdString() + "\n";
             return said;
         });
-        hostpath::setProgramFolderForTools({});
+        hostpath::setProgramFolder({});
         EXPECT_NE(outcome.find("tree.dat: the error box says \"" +
                                expected(kind, "tree.dat").toStdString()),
                   std::string::npos)

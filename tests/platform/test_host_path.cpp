@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "platform/host_path.h"
 #include "platform/listing_cache.h"
+#include "platform/medium_folder.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -80,6 +83,59 @@ TEST(HostPath, AbsoluteUsesTheCurrentFolder) {
     TempFolder folder;
     EXPECT_EQ(hostpath::absolute("tree.dat"), QDir::currentPath().toStdString() + "/tree.dat");
     EXPECT_EQ(hostpath::absolute("/x/y"), "/x/y");
+}
+
+} // namespace
+
+namespace {
+
+// The home and the program folder are host bytes: neither UTF-8 nor Latin-1 names are decoded
+// as cp1252 again; only the program's own text after them is.
+TEST(HostPath, HostFoldersStayBytesAndOnlyTheProgramsTextIsConverted) {
+    for (const std::string home : {"/home/j\xC3\xBCrgen", "/home/j\xFCrgen"}) {
+        setenv("HOME", home.c_str(), 1);
+        EXPECT_EQ(*hostpath::toHost("c:\\programme\\\xC4nderung.xls"),
+                  home + "/programme/\xC3\x84nderung.xls");
+    }
+    for (const std::string folder :
+         {"/media/m\xFF/", "/media/Kurs \xC3\xA4/", "/media/\xE2\x86\x92/"}) {
+        hostpath::setProgramFolder(folder);
+        EXPECT_EQ(hostpath::programFolderOnHost(), folder);
+        EXPECT_EQ(*hostpath::toHost(hostpath::programFolder() + "shots\\\xC4.png"),
+                  folder + "shots/\xC3\x84.png");
+    }
+    hostpath::setProgramFolder({});
+    EXPECT_TRUE(hostpath::fileExists(hostpath::programFolder() + "test_platform"));
+}
+
+// A folder name cp1252 cannot write reaches program paths as its bytes (as the program folder
+// does where another library built the path): such a path still names the folder.
+TEST(HostPath, FolderNamesOutsideCp1252AreFoundByTheirBytes) {
+    TempFolder folder;
+    for (const std::string name : {"m\xFF", "\xE2\x86\x92"}) {
+        const std::filesystem::path file = folder.path() + "/" + name + "/Tree.dat";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+        EXPECT_TRUE(hostpath::fileExists(folder.path() + "/" + name + "\\tree.dat")) << name;
+    }
+}
+
+// Media mounted by the desktop: the folders with a catalogue, in any letter case, and only those.
+TEST(MountedMedia, FoldersWithACatalogueInAnyLetterCase) {
+    TempFolder folder;
+    // Written as bytes: a name that is not UTF-8 would not survive a QString.
+    for (const std::string name :
+         {"user/STICK/TREE.DAT", "user/Kurs \xFF/tree.dat", "user/empty/tips.rtf",
+          "user/folder/tree.dat/inside", "run/DVD/tree.dat"}) {
+        const std::filesystem::path file = folder.path() + "/" + name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+    }
+    const auto media = mediumfolder::mediaBelow(
+        {folder.path() + "/user", folder.path() + "/run", folder.path() + "/none"});
+    EXPECT_EQ(media, (std::vector<std::string>{folder.path() + "/run/DVD",
+                                               folder.path() + "/user/Kurs \xFF",
+                                               folder.path() + "/user/STICK"}));
 }
 
 } // namespace

@@ -47,13 +47,13 @@ TEST(MediumFolder, ProgramFolderOnlyWhenTheCurrentFolderHoldsNoStartUpFile) {
     for (const Case& c : cases) {
         TempFolder program;
         if (c.treeBesideProgram) program.write("tree.dat", "A\r\n");
-        hostpath::setProgramFolderForTools(program.path() + "/");
+        hostpath::setProgramFolder(program.path() + "/");
         TempFolder current;
         if (c.inCurrent) current.write(c.inCurrent, "x");
         EXPECT_EQ(mediumfolder::enterProgramFolderWhenMediumIsThere(), c.enters) << c.name;
         EXPECT_EQ(QDir::currentPath().toStdString(), c.enters ? program.path() : current.path())
             << c.name;
-        hostpath::setProgramFolderForTools({});
+        hostpath::setProgramFolder({});
     }
 }
 

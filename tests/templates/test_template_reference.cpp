@@ -76,8 +76,8 @@ TEST(TemplateReference, TemplateFileJoinsTemplatePathExactlyAsRead) {
 
 // The program's folder, written out for the expected paths below.
 struct ProgramFolderGuard {
-    ProgramFolderGuard() { hostpath::setProgramFolderForTools("/media/stick/"); }
-    ~ProgramFolderGuard() { hostpath::setProgramFolderForTools({}); }
+    ProgramFolderGuard() { hostpath::setProgramFolder("/media/stick/"); }
+    ~ProgramFolderGuard() { hostpath::setProgramFolder({}); }
 };
 
 TEST(TemplateReference, PreviewFileDropsLastFourCharacters) {
