@@ -19,7 +19,7 @@ def main():
         width = lambda w: (session.geometry(w) or (0, 0, 0, 0))[2]
         box = session.wait(lambda: [w for w in session.shown_windows() if 0 < width(w) < 800],
                            "the error box")[0]
-        session.xdotool("key", "--window", box, "Return")
+        session.answer_box(box)
         session.window = session.wait(
             lambda: [w for w in session.shown_windows() if width(w) == 800],
             "the start window after the box")[0]

@@ -145,26 +145,25 @@ def on_wayland_itself(medium, desktop, display):
 
         corner = wait_for(lambda: window_on_weston(desktop), alive=running,
                           what=f"the window on Wayland with DISPLAY={display}")
-        # The pointer over Beenden lights it up once the program has it; each round nudges the
-        # pointer, as a hand does, until then. Only then is the click sure to reach it.
+        # A click reaches the window only once weston has given it the pointer, which takes a
+        # while on a busy machine: each round moves the pointer a little, as a hand does, and
+        # clicks Beenden again until the program has ended.
         outer = dict(os.environ, DISPLAY=desktop.outer)
         x, y = corner[0] + 690, corner[1] + 204
-        # Read beside the pointer, which weston draws into its output.
-        probe = (655, 212)
-        plain = Image.open(BACKGROUND).convert("RGB").getpixel(probe)
         nudge = [0]
 
-        def lit():
+        def ended_by_click():
             nudge[0] ^= 1
-            subprocess.run(["xdotool", "mousemove", str(x + nudge[0]), str(y)], env=outer,
-                           check=True)
-            shot = ImageGrab.grab(xdisplay=desktop.outer).convert("RGB")
-            seen = shot.getpixel((corner[0] + probe[0], corner[1] + probe[1]))
-            return sum(seen) > sum(plain) + 20
+            subprocess.run(["xdotool", "mousemove", str(x + nudge[0]), str(y), "click", "1"],
+                           env=outer, check=True)
+            try:
+                app.wait(timeout=1)
+                return True
+            except subprocess.TimeoutExpired:
+                return False
 
-        wait_for(lit, alive=running, what="Beenden lit under the pointer on Wayland")
-        subprocess.run(["xdotool", "click", "1"], env=outer, check=True)
-        assert app.wait(timeout=20) == 0, "Beenden on Wayland did not end the program cleanly"
+        wait_for(ended_by_click, what="Beenden clicked on Wayland to end the program")
+        assert app.returncode == 0, "Beenden on Wayland did not end the program cleanly"
         # Weston may show the closed window a while longer; the next one is found by its
         # picture, so this one must be gone first.
         wait_for(lambda: window_on_weston(desktop) is None, what="the window gone from weston")

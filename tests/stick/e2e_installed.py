@@ -67,7 +67,7 @@ def main():
         try:
             dialog = session.wait(session.shown_windows, "the folder dialog")[0]
             session.screenshot("folder.png")
-            session.xdotool("key", "--window", dialog, "Escape")
+            session.answer_box(dialog, "Escape")
             assert session.app.wait(timeout=30) == 0, "cancelling the question is no failure"
             assert not session.xdotool("search", "--name", f"^{TITLE.decode()}$").strip()
         finally:
@@ -83,8 +83,8 @@ def main():
         try:
             dialog = session.wait(session.shown_windows, "the list of media")[0]
             session.screenshot("choice.png")
-            session.xdotool("windowactivate", "--sync", dialog)
-            session.xdotool("key", "--window", dialog, "Down", "Return")
+            session.answer_box(dialog, "Down")
+            session.key("Return")
             session.wait(lambda: session.xdotool("search", "--name", "^Medium Beta$").strip(),
                          "the chosen medium's window")
         finally:
