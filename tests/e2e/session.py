@@ -107,7 +107,19 @@ def _start_xvfb(width, height, log):
         xvfb.wait()
         log.seek(0)
         raise AssertionError("Xvfb did not start:\n" + log.read().decode(errors="replace"))
+    _keep_german_letters(":" + number)
     return xvfb, ":" + number
+
+
+def _keep_german_letters(display):
+    """Puts the German letters on keys of their own before any program connects. xdotool
+    otherwise maps a spare key for each such letter while typing and maps it back at once: a
+    program that reads the keyboard map after that sees another letter, now and then."""
+    subprocess.run(["xmodmap", "-e", "keycode 93 = adiaeresis Adiaeresis",
+                    "-e", "keycode 97 = odiaeresis Odiaeresis",
+                    "-e", "keycode 103 = udiaeresis Udiaeresis",
+                    "-e", "keycode 120 = ssharp U1E9E"],
+                   env=dict(os.environ, DISPLAY=display), check=True)
 
 
 def _end(process):
