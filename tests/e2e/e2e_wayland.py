@@ -162,7 +162,12 @@ def on_wayland_itself(medium, desktop, display):
             except subprocess.TimeoutExpired:
                 return False
 
-        wait_for(ended_by_click, what="Beenden clicked on Wayland to end the program")
+        try:
+            wait_for(ended_by_click, what="Beenden clicked on Wayland to end the program")
+        except AssertionError as error:
+            # Tells a click that never arrived from a program that did not end after it.
+            shown = "still shown" if window_on_weston(desktop) else "gone"
+            raise AssertionError(f"{error}; the window is {shown}") from None
         assert app.returncode == 0, "Beenden on Wayland did not end the program cleanly"
         # Weston may show the closed window a while longer; the next one is found by its
         # picture, so this one must be gone first.
