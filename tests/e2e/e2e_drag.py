@@ -2,14 +2,13 @@
 """End to end under Xvfb with a small window manager: a left-button drag on the bare
 background moves the borderless window; a drag that starts on the title or on a painted
 button leaves it where it is, and a click on the background stays a click."""
-import os
 import subprocess
 import sys
 import tempfile
 import time
 
 import session as e2e
-from session import Session, wait_for, write_medium
+from session import Session, with_window_manager, write_medium
 
 BACKGROUND = (700, 300)
 TITLE = (380, 55)
@@ -64,22 +63,6 @@ def tips_shown(session, shot):
     """The tips panel's raised edge runs along the bottom of the list area only in the tips
     view."""
     return sum(1 for p in session.crop(shot, PANEL_EDGE).getdata() if sum(p) < 520) > 300
-
-
-def with_window_manager(start_xvfb, managers):
-    """Wraps the session's X server start so openbox runs before the program connects: the
-    program learns at connection time what the window manager supports."""
-    def start(width, height, log):
-        xvfb, display = start_xvfb(width, height, log)
-        env = dict(os.environ, DISPLAY=display)
-        managers.append(subprocess.Popen(["openbox", "--sm-disable"], env=env,
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        # The window manager announces itself on the root window once it runs.
-        wait_for(lambda: "window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
-            text=True).stdout, what="the window manager")
-        return xvfb, display
-    return start
 
 
 def main():

@@ -3,27 +3,12 @@
 fixed at 800 x 600 (smallest = largest size), so the window manager offers neither resizing nor
 maximising; an Alt+right-drag and a maximise request leave the size alone, while an Alt+left-drag
 still moves the window."""
-import os
 import subprocess
 import sys
 import tempfile
 
 import session as e2e
-from session import Session, wait_for, write_medium
-
-
-def with_window_manager(start_xvfb, managers):
-    """Wraps the session's X server start so openbox runs before the program connects."""
-    def start(width, height, log):
-        xvfb, display = start_xvfb(width, height, log)
-        env = dict(os.environ, DISPLAY=display)
-        managers.append(subprocess.Popen(["openbox", "--sm-disable"], env=env,
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: "window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
-            text=True).stdout, what="the window manager")
-        return xvfb, display
-    return start
+from session import Session, with_window_manager, write_medium
 
 
 def alt_drag(session, button, start, by):

@@ -122,6 +122,23 @@ def _keep_german_letters(display):
                    env=dict(os.environ, DISPLAY=display), check=True)
 
 
+def with_window_manager(start_xvfb, managers):
+    """Wraps an X server start (`_start_xvfb`) so that openbox runs before the program
+    connects: the program learns at connection time what the window manager supports. The
+    managers started are appended to `managers`, for the caller to end."""
+    def start(width, height, log):
+        xvfb, display = start_xvfb(width, height, log)
+        env = dict(os.environ, DISPLAY=display)
+        managers.append(subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        # The window manager announces itself on the root window once it runs.
+        wait_for(lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+            text=True).stdout, what="the window manager")
+        return xvfb, display
+    return start
+
+
 def _end(process):
     """Asks `process` to end, then makes sure it has, and reaps it."""
     if process.poll() is None:
