@@ -14,6 +14,7 @@
 #include "check/verdict.h"
 #include "platform/codepage.h"
 #include "platform/host_path.h"
+#include "platform/listing_cache.h"
 #include "start_version.h"
 
 namespace {
@@ -44,6 +45,9 @@ int run(const check::CommandLine& line) {
     }
     if (line.fixEncoding) return check::fixEncoding(out, err);
     const check::MediumReport report = check::checkMedium(line.readEntries);
+    // The entries' messages are made as the report is written, naming the medium's files as
+    // the check found them: each folder is read once more, not once a message.
+    const hostpath::ListingCache listings;
     if (line.json)
         check::writeJsonReport(report, std::cout);
     else

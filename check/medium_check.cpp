@@ -101,7 +101,7 @@ MediumReport checkMedium(bool readEntries) {
     }
     TemplatePath.clear();
 
-    sortFindings(report.findings);
+    sortFindings(report.findings.others());
     return report;
 }
 

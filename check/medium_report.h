@@ -4,8 +4,10 @@
 #include <QSize>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "check/finding_list.h"
 #include "check/findings.h"
 
 namespace check {
@@ -41,9 +43,17 @@ struct AppliedOptions {
 enum class TipsFormat { Unread, Rtf, Plain };
 
 struct MediumReport {
+    // The findings read the template entries of their own report, wherever it is moved.
+    MediumReport() { findings.bind(&templates); }
+    MediumReport(const MediumReport& other) : MediumReport() { *this = other; }
+    MediumReport(MediumReport&& other) noexcept : MediumReport() { *this = std::move(other); }
+    MediumReport& operator=(const MediumReport&) = default;
+    MediumReport& operator=(MediumReport&&) noexcept = default;
+    ~MediumReport() = default;
+
     std::string mediumFolder;  ///< host path
     std::string programFolder; ///< program path
-    std::vector<Finding> findings;
+    FindingList findings;
     std::vector<TemplateEntry> templates;
     std::size_t entries = 0; ///< entries the catalogue holds after loading
     std::size_t headings = 0;
