@@ -52,7 +52,7 @@ FaultInfo infoOf(EntryFault fault) {
 }
 
 QString named(const TemplateEntry& entry) {
-    return QStringLiteral("[%1]").arg(ansi::toDisplay(entry.name));
+    return QStringLiteral("[%1]").arg(ansi::toDisplay(entry.name()));
 }
 
 QString sizeText(QSize size) {
@@ -69,7 +69,7 @@ QString messageOf(const EntryFinding& finding, const TemplateEntry& entry,
             .arg(named(entry));
     case EntryFault::TemplateNowhere:
         return QStringLiteral("%1 opens nothing: no file %2, and %3")
-            .arg(named(entry), shownPath(entry.file),
+            .arg(named(entry), shownPath(entry.file()),
                  context.archivePresent
                      ? QStringLiteral("vorlagen.dat has no entry for it")
                      : QStringLiteral("no vorlagen.dat lies in the program folder"));
@@ -102,15 +102,15 @@ QString messageOf(const EntryFinding& finding, const TemplateEntry& entry,
     }
     case EntryFault::Beep:
         return QStringLiteral("selecting %1 beeps: no file %2 in the medium folder%3")
-            .arg(named(entry), ansi::toDisplay(entry.name),
+            .arg(named(entry), ansi::toDisplay(entry.name()),
                  context.templatePathSet ? QStringLiteral(" (the beep ignores TemplatePath)")
                                          : QString());
     case EntryFault::PreviewMissing:
         return QStringLiteral("%1 shows no preview: no file %2")
-            .arg(named(entry), shownPath(entry.previewFile));
+            .arg(named(entry), shownPath(entry.previewFile()));
     case EntryFault::PreviewUndecodable:
         return QStringLiteral("%1 shows no preview: %2 cannot be decoded as a PNG picture")
-            .arg(named(entry), shownPath(entry.previewFile));
+            .arg(named(entry), shownPath(entry.previewFile()));
     case EntryFault::PreviewSquare:
         return QStringLiteral("%1: the preview is square (%2), so neither frame takes it and the "
                               "window shows no new picture")

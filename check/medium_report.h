@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QSize>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,15 +23,25 @@ enum class PreviewShape { Missing, Undecodable, Landscape, Portrait, Square };
 
 struct TemplateEntry {
     int line = 0;
-    std::string text; ///< the entry's text, cp1252
-    std::string name; ///< its TemplateName, cp1252
-    std::string file; ///< GetTemplateFile(name), a program path
     Source source = Source::Nowhere;
     bool beeps = false; ///< the preview's warning beep: no file of that name in the medium folder
-    std::string previewFile; ///< GetPreviewFile(name), a program path
     PreviewShape preview = PreviewShape::Missing;
     QSize previewSize;       ///< the decoded picture's size (after scaling down)
     bool previewCut = false; ///< larger than the part of the frame it is drawn into
+
+    /// Keeps the entry's four texts in one block: a large catalogue has millions of entries.
+    void keepTexts(std::string_view text, std::string_view name, std::string_view file,
+                   std::string_view previewFile);
+    std::string_view text() const { return part(0); }        ///< the entry's text, cp1252
+    std::string_view name() const { return part(1); }        ///< its TemplateName, cp1252
+    std::string_view file() const { return part(2); }        ///< GetTemplateFile(name)
+    std::string_view previewFile() const { return part(3); } ///< GetPreviewFile(name)
+
+private:
+    std::string_view part(std::size_t index) const;
+
+    std::string m_texts;
+    std::array<std::uint32_t, 3> m_starts{}; ///< where the name, file and preview file begin
 };
 
 /// The options as start.inf applies them.

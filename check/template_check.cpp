@@ -69,9 +69,7 @@ void TemplateChecker::check(int line, std::string_view text) {
     }
     TemplateEntry& entry = m_report.templates.emplace_back();
     entry.line = line;
-    entry.text = std::string(text);
-    entry.name = *name;
-    entry.file = GetTemplateFile(entry.name);
+    entry.keepTexts(text, *name, GetTemplateFile(*name), GetPreviewFile(*name));
     checkName(entry);
     findSource(entry);
     checkBeep(entry);
@@ -79,31 +77,31 @@ void TemplateChecker::check(int line, std::string_view text) {
 }
 
 void TemplateChecker::checkName(const TemplateEntry& entry) {
-    if (entry.name.empty())
+    if (entry.name().empty())
         add(EntryFault::EmptyName);
-    else if (entry.name.front() == ' ' || entry.name.back() == ' ')
+    else if (entry.name().front() == ' ' || entry.name().back() == ' ')
         add(EntryFault::NameBlanks);
 }
 
 void TemplateChecker::findSource(TemplateEntry& entry) {
-    if (hostpath::fileExists(entry.file)) {
+    if (hostpath::fileExists(entry.file())) {
         entry.source = Source::File;
         return;
     }
-    if (const int32_t index = m_archive.find(entry.file); index >= 0) {
+    if (const int32_t index = m_archive.find(std::string(entry.file())); index >= 0) {
         fromArchive(entry, index);
         return;
     }
     entry.source = Source::Nowhere;
-    if (entry.name.empty()) return; // reported as the empty name
+    if (entry.name().empty()) return; // reported as the empty name
     add(EntryFault::TemplateNowhere);
 }
 
 void TemplateChecker::fromArchive(TemplateEntry& entry, int32_t index) {
     entry.source = Source::Archive;
     const std::string target =
-        std::string(ExtractionFolder) + "\\" + std::string(hostpath::fileNamePart(entry.file));
-    const std::string_view namePart = hostpath::fileNamePart(entry.file);
+        std::string(ExtractionFolder) + "\\" + std::string(hostpath::fileNamePart(entry.file()));
+    const std::string_view namePart = hostpath::fileNamePart(entry.file());
     if (namePart.empty()) {
         add(EntryFault::CopyWithoutName);
         return;
@@ -132,14 +130,13 @@ void TemplateChecker::fromArchive(TemplateEntry& entry, int32_t index) {
 void TemplateChecker::checkBeep(TemplateEntry& entry) {
     // The preview looks for the bare name in the medium folder, whatever TemplatePath says;
     // without a TemplatePath that is the file the source test has just looked for.
-    entry.beeps =
-        entry.file == entry.name ? entry.source != Source::File : !hostpath::fileExists(entry.name);
+    entry.beeps = entry.file() == entry.name() ? entry.source != Source::File
+                                               : !hostpath::fileExists(entry.name());
     if (entry.beeps) add(EntryFault::Beep);
 }
 
 void TemplateChecker::checkPreview(TemplateEntry& entry) {
-    entry.previewFile = GetPreviewFile(entry.name);
-    entry.preview = m_previews.decode(entry.previewFile, entry.previewSize);
+    entry.preview = m_previews.decode(std::string(entry.previewFile()), entry.previewSize);
     const QSize area = frameArea(entry.preview, m_landscape, m_portrait);
     entry.previewCut = !area.isEmpty() && (entry.previewSize.width() > area.width() ||
                                            entry.previewSize.height() > area.height());

@@ -78,7 +78,7 @@ void writeFindings(const MediumReport& report, Group group, std::ostream& out) {
 void writeEntries(const MediumReport& report, std::ostream& out) {
     out << "\nEvery template entry (tree.dat line, template, opened from, preview):\n";
     for (const TemplateEntry& t : report.templates)
-        out << "  " << t.line << "  [" << display(t.name) << "]  " << sourceName(t.source) << "  "
+        out << "  " << t.line << "  [" << display(t.name()) << "]  " << sourceName(t.source) << "  "
             << previewText(t) << (t.beeps ? "  beeps" : "") << '\n';
 }
 
