@@ -31,24 +31,6 @@ std::size_t MediumReport::cutPreviews() const {
         templates.begin(), templates.end(), [](const TemplateEntry& t) { return t.previewCut; }));
 }
 
-void TemplateEntry::keepTexts(std::string_view text, std::string_view name, std::string_view file,
-                              std::string_view previewFile) {
-    m_texts.reserve(text.size() + name.size() + file.size() + previewFile.size());
-    m_texts.assign(text);
-    m_starts[0] = static_cast<std::uint32_t>(m_texts.size());
-    m_texts.append(name);
-    m_starts[1] = static_cast<std::uint32_t>(m_texts.size());
-    m_texts.append(file);
-    m_starts[2] = static_cast<std::uint32_t>(m_texts.size());
-    m_texts.append(previewFile);
-}
-
-std::string_view TemplateEntry::part(std::size_t index) const {
-    const std::size_t begin = index == 0 ? 0 : m_starts[index - 1];
-    const std::size_t end = index == 3 ? m_texts.size() : m_starts[index];
-    return std::string_view(m_texts).substr(begin, end - begin);
-}
-
 const char* sourceName(Source source) {
     switch (source) {
     case Source::File:

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QSize>
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +12,8 @@
 
 #include "check/finding_list.h"
 #include "check/findings.h"
+
+class CatalogueModel;
 
 namespace check {
 
@@ -21,6 +23,12 @@ enum class Source { File, Archive, Nowhere };
 /// What the preview would show for a template entry.
 enum class PreviewShape { Missing, Undecodable, Landscape, Portrait, Square };
 
+/// What comes before a template entry's name in its template file and in its preview file.
+struct EntryPaths {
+    std::string templatePrefix;
+    std::string previewPrefix;
+};
+
 struct TemplateEntry {
     int line = 0;
     Source source = Source::Nowhere;
@@ -29,19 +37,28 @@ struct TemplateEntry {
     QSize previewSize;       ///< the decoded picture's size (after scaling down)
     bool previewCut = false; ///< larger than the part of the frame it is drawn into
 
-    /// Keeps the entry's four texts in one block: a large catalogue has millions of entries.
-    void keepTexts(std::string_view text, std::string_view name, std::string_view file,
-                   std::string_view previewFile);
-    std::string_view text() const { return part(0); }        ///< the entry's text, cp1252
-    std::string_view name() const { return part(1); }        ///< its TemplateName, cp1252
-    std::string_view file() const { return part(2); }        ///< GetTemplateFile(name)
-    std::string_view previewFile() const { return part(3); } ///< GetPreviewFile(name)
+    /// Keeps the entry's texts as views into the catalogue's text store and the paths its
+    /// files share with every other entry: a large catalogue has millions of entries.
+    void keepTexts(std::string_view text, const std::string& name, const std::string& file,
+                   const std::string& previewFile, const EntryPaths& paths);
+    std::string_view text() const { return m_text; } ///< the entry's text, cp1252
+    std::string_view name() const;                   ///< its TemplateName, cp1252
+    std::string file() const;                        ///< GetTemplateFile(name)
+    std::string previewFile() const;                 ///< GetPreviewFile(name)
 
 private:
-    std::string_view part(std::size_t index) const;
+    /// The texts of an entry whose name or files are not made the usual way, kept whole.
+    struct Whole {
+        std::string name;
+        std::string file;
+        std::string previewFile;
+    };
 
-    std::string m_texts;
-    std::array<std::uint32_t, 3> m_starts{}; ///< where the name, file and preview file begin
+    std::string_view m_text;
+    std::uint32_t m_nameAt = 0;
+    std::uint32_t m_nameSize = 0;
+    const EntryPaths* m_paths = nullptr;
+    std::shared_ptr<const Whole> m_whole;
 };
 
 /// The options as start.inf applies them.
@@ -68,6 +85,9 @@ struct MediumReport {
     std::string programFolder; ///< program path
     FindingList findings;
     std::vector<TemplateEntry> templates;
+    /// What the template entries' texts are kept in.
+    std::shared_ptr<const CatalogueModel> catalogue;
+    std::shared_ptr<const EntryPaths> entryPaths;
     std::size_t entries = 0; ///< entries the catalogue holds after loading
     std::size_t headings = 0;
     std::size_t linesLost = 0; ///< lines of tree.dat that never became entries

@@ -2,6 +2,7 @@
 #include "check/template_check.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "check/archive_lookup.h"
@@ -33,6 +34,11 @@ public:
         context.templatePathSet = !TemplatePath.empty();
         context.landscapeArea = frameArea(PreviewShape::Landscape, m_landscape, m_portrait);
         context.portraitArea = frameArea(PreviewShape::Portrait, m_landscape, m_portrait);
+        // The files every entry names lie where an empty name's do, with the name appended.
+        m_paths->templatePrefix = GetTemplateFile({});
+        const std::string preview = GetPreviewFile({});
+        m_paths->previewPrefix = preview.substr(0, preview.size() - 4);
+        m_report.entryPaths = m_paths;
     }
 
     void check(int line, std::string_view text);
@@ -58,6 +64,7 @@ private:
     FrameState m_landscape;
     FrameState m_portrait;
     PreviewDecoder m_previews;
+    std::shared_ptr<EntryPaths> m_paths = std::make_shared<EntryPaths>();
     std::unordered_map<std::string, ArchiveCopy> m_copies; // by host path of the copy
 };
 
@@ -69,7 +76,7 @@ void TemplateChecker::check(int line, std::string_view text) {
     }
     TemplateEntry& entry = m_report.templates.emplace_back();
     entry.line = line;
-    entry.keepTexts(text, *name, GetTemplateFile(*name), GetPreviewFile(*name));
+    entry.keepTexts(text, *name, GetTemplateFile(*name), GetPreviewFile(*name), *m_paths);
     checkName(entry);
     findSource(entry);
     checkBeep(entry);
@@ -88,7 +95,7 @@ void TemplateChecker::findSource(TemplateEntry& entry) {
         entry.source = Source::File;
         return;
     }
-    if (const int32_t index = m_archive.find(std::string(entry.file())); index >= 0) {
+    if (const int32_t index = m_archive.find(entry.file()); index >= 0) {
         fromArchive(entry, index);
         return;
     }
@@ -99,9 +106,9 @@ void TemplateChecker::findSource(TemplateEntry& entry) {
 
 void TemplateChecker::fromArchive(TemplateEntry& entry, int32_t index) {
     entry.source = Source::Archive;
-    const std::string target =
-        std::string(ExtractionFolder) + "\\" + std::string(hostpath::fileNamePart(entry.file()));
-    const std::string_view namePart = hostpath::fileNamePart(entry.file());
+    const std::string file = entry.file();
+    const std::string_view namePart = hostpath::fileNamePart(file);
+    const std::string target = std::string(ExtractionFolder) + "\\" + std::string(namePart);
     if (namePart.empty()) {
         add(EntryFault::CopyWithoutName);
         return;
@@ -136,7 +143,7 @@ void TemplateChecker::checkBeep(TemplateEntry& entry) {
 }
 
 void TemplateChecker::checkPreview(TemplateEntry& entry) {
-    entry.preview = m_previews.decode(std::string(entry.previewFile()), entry.previewSize);
+    entry.preview = m_previews.decode(entry.previewFile(), entry.previewSize);
     const QSize area = frameArea(entry.preview, m_landscape, m_portrait);
     entry.previewCut = !area.isEmpty() && (entry.previewSize.width() > area.width() ||
                                            entry.previewSize.height() > area.height());
