@@ -18,10 +18,10 @@ class CatalogueModel;
 namespace check {
 
 /// Where a double-click would open a template from.
-enum class Source { File, Archive, Nowhere };
+enum class Source : std::uint8_t { File, Archive, Nowhere };
 
 /// What the preview would show for a template entry.
-enum class PreviewShape { Missing, Undecodable, Landscape, Portrait, Square };
+enum class PreviewShape : std::uint8_t { Missing, Undecodable, Landscape, Portrait, Square };
 
 /// What comes before a template entry's name in its template file and in its preview file.
 struct EntryPaths {
@@ -34,8 +34,8 @@ struct TemplateEntry {
     Source source = Source::Nowhere;
     bool beeps = false; ///< the preview's warning beep: no file of that name in the medium folder
     PreviewShape preview = PreviewShape::Missing;
-    QSize previewSize;       ///< the decoded picture's size (after scaling down)
     bool previewCut = false; ///< larger than the part of the frame it is drawn into
+    QSize previewSize;       ///< the decoded picture's size (after scaling down)
 
     /// Keeps the entry's texts as views into the catalogue's text store and the paths its
     /// files share with every other entry: a large catalogue has millions of entries.
