@@ -61,12 +61,12 @@ QJsonArray templates(const MediumReport& r) {
     QJsonArray list;
     for (const TemplateEntry& t : r.templates)
         list.append(QJsonObject{{"line", t.line},
-                                {"text", display(t.text)},
-                                {"name", display(t.name)},
-                                {"file", display(t.file)},
+                                {"text", display(t.text())},
+                                {"name", display(t.name())},
+                                {"file", display(t.file())},
                                 {"from", sourceName(t.source)},
                                 {"beep", t.beeps},
-                                {"previewFile", display(t.previewFile)},
+                                {"previewFile", display(t.previewFile())},
                                 {"preview", shapeName(t.preview)},
                                 {"previewWidth", t.previewSize.width()},
                                 {"previewHeight", t.previewSize.height()},

@@ -11,6 +11,7 @@
 #include "check/text_report.h"
 #include "check/verdict.h"
 #include "platform/host_path.h"
+#include "platform/listing_cache.h"
 #include "platform/medium_folder.h"
 #include "start_version.h"
 
@@ -35,6 +36,9 @@ int run(const check::CommandLine& line) {
     }
     if (line.fixEncoding) return check::fixEncoding(out, err);
     const check::MediumReport report = check::checkMedium(line.readEntries);
+    // The entries' messages are made as the report is written, naming the medium's files as
+    // the check found them: each folder is read once more, not once a message.
+    const hostpath::ListingCache listings;
     if (line.json)
         check::writeJsonReport(report, std::cout);
     else

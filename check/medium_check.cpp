@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 
 #include "check/catalogue_check.h"
@@ -85,10 +86,12 @@ MediumReport checkMedium(bool readEntries) {
     MediumReport report;
     report.mediumFolder = QDir::currentPath().toStdString();
     report.programFolder = hostpath::programFolder();
-    CatalogueModel catalogue;
+    // The template entries' texts stay in the catalogue's store while the report lives.
+    const auto catalogue = std::make_shared<CatalogueModel>();
+    report.catalogue = catalogue;
     QTextDocument tips;
     // Each file is checked even where start-up would not read it, so every fault shows at once.
-    const bool catalogueWhole = checkCatalogue(catalogue, report);
+    const bool catalogueWhole = checkCatalogue(*catalogue, report);
     const bool tipsLoaded = checkTips(tips, report);
     const bool optionsRead = checkOptions(report);
     followStartUp(catalogueWhole, tipsLoaded, optionsRead, report);
@@ -98,12 +101,12 @@ MediumReport checkMedium(bool readEntries) {
     {
         // The medium holds still while it is checked: each folder is read once.
         const hostpath::ListingCache listings;
-        checkTemplates(catalogue, readEntries, report);
+        checkTemplates(*catalogue, readEntries, report);
     }
     TemplatePath.clear();
     checkStickNames(report);
 
-    sortFindings(report.findings);
+    sortFindings(report.findings.others());
     return report;
 }
 

@@ -6,9 +6,7 @@
 namespace check {
 
 std::size_t MediumReport::count(Severity severity) const {
-    return static_cast<std::size_t>(
-        std::count_if(findings.begin(), findings.end(),
-                      [&](const Finding& f) { return f.severity == severity; }));
+    return findings.count(severity);
 }
 
 std::size_t MediumReport::count(Source source) const {

@@ -3,30 +3,62 @@
 
 #include <QSize>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "check/finding_list.h"
 #include "check/findings.h"
+
+class CatalogueModel;
 
 namespace check {
 
 /// Where a double-click would open a template from.
-enum class Source { File, Archive, Nowhere };
+enum class Source : std::uint8_t { File, Archive, Nowhere };
 
 /// What the preview would show for a template entry.
-enum class PreviewShape { Missing, Undecodable, Landscape, Portrait, Square };
+enum class PreviewShape : std::uint8_t { Missing, Undecodable, Landscape, Portrait, Square };
+
+/// What comes before a template entry's name in its template file and in its preview file.
+struct EntryPaths {
+    std::string templatePrefix;
+    std::string previewPrefix;
+};
 
 struct TemplateEntry {
     int line = 0;
-    std::string text; ///< the entry's text, cp1252
-    std::string name; ///< its TemplateName, cp1252
-    std::string file; ///< GetTemplateFile(name), a program path
     Source source = Source::Nowhere;
     bool beeps = false; ///< the preview's warning beep: no file of that name in the medium folder
-    std::string previewFile; ///< GetPreviewFile(name), a program path
     PreviewShape preview = PreviewShape::Missing;
-    QSize previewSize;       ///< the decoded picture's size (after scaling down)
     bool previewCut = false; ///< larger than the part of the frame it is drawn into
+    QSize previewSize;       ///< the decoded picture's size (after scaling down)
+
+    /// Keeps the entry's texts as views into the catalogue's text store and the paths its
+    /// files share with every other entry: a large catalogue has millions of entries.
+    void keepTexts(std::string_view text, const std::string& name, const std::string& file,
+                   const std::string& previewFile, const EntryPaths& paths);
+    std::string_view text() const { return m_text; } ///< the entry's text, cp1252
+    std::string_view name() const;                   ///< its TemplateName, cp1252
+    std::string file() const;                        ///< GetTemplateFile(name)
+    std::string previewFile() const;                 ///< GetPreviewFile(name)
+
+private:
+    /// The texts of an entry whose name or files are not made the usual way, kept whole.
+    struct Whole {
+        std::string name;
+        std::string file;
+        std::string previewFile;
+    };
+
+    std::string_view m_text;
+    std::uint32_t m_nameAt = 0;
+    std::uint32_t m_nameSize = 0;
+    const EntryPaths* m_paths = nullptr;
+    std::shared_ptr<const Whole> m_whole;
 };
 
 /// The options as start.inf applies them.
@@ -41,10 +73,21 @@ struct AppliedOptions {
 enum class TipsFormat { Unread, Rtf, Plain };
 
 struct MediumReport {
+    // The findings read the template entries of their own report, wherever it is moved.
+    MediumReport() { findings.bind(&templates); }
+    MediumReport(const MediumReport& other) : MediumReport() { *this = other; }
+    MediumReport(MediumReport&& other) noexcept : MediumReport() { *this = std::move(other); }
+    MediumReport& operator=(const MediumReport&) = default;
+    MediumReport& operator=(MediumReport&&) noexcept = default;
+    ~MediumReport() = default;
+
     std::string mediumFolder;  ///< host path
     std::string programFolder; ///< program path
-    std::vector<Finding> findings;
+    FindingList findings;
     std::vector<TemplateEntry> templates;
+    /// What the template entries' texts are kept in.
+    std::shared_ptr<const CatalogueModel> catalogue;
+    std::shared_ptr<const EntryPaths> entryPaths;
     std::size_t entries = 0; ///< entries the catalogue holds after loading
     std::size_t headings = 0;
     std::size_t linesLost = 0; ///< lines of tree.dat that never became entries

@@ -11,6 +11,10 @@ void appendHex(std::string& out, const char* prefix, unsigned char byte) {
     out += digits[byte & 0xF];
 }
 
+bool plainAscii(unsigned char byte) {
+    return (byte >= 0x20 && byte < 0x7F) || byte == '\n' || byte == '\t';
+}
+
 bool continuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
@@ -48,11 +52,17 @@ std::string terminalText(std::string_view utf8) {
     while (i < utf8.size()) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
         if (byte < 0x80) {
-            if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F)
+            if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F) {
                 appendHex(out, "\\x", byte);
-            else
-                out += static_cast<char>(byte);
-            ++i;
+                ++i;
+                continue;
+            }
+            // A run of plain characters goes out at once.
+            std::size_t end = i + 1;
+            while (end < utf8.size() && plainAscii(static_cast<unsigned char>(utf8[end])))
+                ++end;
+            out.append(utf8.substr(i, end - i));
+            i = end;
             continue;
         }
         const std::size_t length = sequenceLength(utf8.substr(i));

@@ -65,10 +65,13 @@ std::string groupHeading(Group group, const MediumReport& r) {
     return "";
 }
 
-void writeFindings(const MediumReport& report, Group group, std::ostream& out) {
+// The findings come in report order, group by group: each is made once, as it is written.
+void writeFindings(const MediumReport& report, Group group, FindingList::Iterator& next,
+                   std::ostream& out) {
     out << groupHeading(group, report) << '\n';
-    for (const Finding& f : report.findings) {
-        if (f.group != group) continue;
+    for (; next != report.findings.end(); ++next) {
+        const Finding f = *next;
+        if (f.group != group) break;
         out << "  " << severityName(f.severity) << ' ' << f.file;
         if (f.line > 0) out << ':' << f.line;
         out << ": " << utf8(f.message) << '\n';
@@ -78,7 +81,7 @@ void writeFindings(const MediumReport& report, Group group, std::ostream& out) {
 void writeEntries(const MediumReport& report, std::ostream& out) {
     out << "\nEvery template entry (tree.dat line, template, opened from, preview):\n";
     for (const TemplateEntry& t : report.templates)
-        out << "  " << t.line << "  [" << display(t.name) << "]  " << sourceName(t.source) << "  "
+        out << "  " << t.line << "  [" << display(t.name()) << "]  " << sourceName(t.source) << "  "
             << previewText(t) << (t.beeps ? "  beeps" : "") << '\n';
 }
 
@@ -87,9 +90,10 @@ void writeEntries(const MediumReport& report, std::ostream& out) {
 void writeTextReport(const MediumReport& report, bool brief, std::ostream& out) {
     out << "Medium folder: " << report.mediumFolder << '\n'
         << "Program folder (shots, vorlagen.dat): " << display(report.programFolder) << "\n\n";
+    auto next = report.findings.begin();
     for (Group group : {Group::Catalogue, Group::Tips, Group::Options, Group::Templates,
                         Group::Previews, Group::Frames})
-        writeFindings(report, group, out);
+        writeFindings(report, group, next, out);
     if (!brief && !report.templates.empty()) writeEntries(report, out);
     out << '\n' << verdictLine(report) << '\n';
 }
