@@ -5,13 +5,11 @@ its action; an entry in a nested topic is chosen by its row and its action, and 
 is the one opened; the window is a frame and the views carry their names; and at a device
 pixel ratio of 2 places are given in the screen's device pixels."""
 import os
-import subprocess
 import sys
 import tempfile
 
-from session import DEADLINE, Session, one_template_medium, wait_for, write_medium
+from session import DEADLINE, Session, one_template_medium, private_accessibility_bus, write_medium
 
-PRIVATE = "START_E2E_PRIVATE_BUS"
 
 # A catalogue of two topics, the second with a topic inside; `fullexpand` shows every entry.
 NESTED_TREE = (b"Vorlagen A\r\n Erste [Erste.startrec]\r\n Zweite [Zweite.startrec]\r\n"
@@ -181,13 +179,6 @@ def test_places_are_in_device_pixels_at_ratio_2(program):
         session.close()
 
 
-def accessibility_bus_up():
-    asked = subprocess.run(["dbus-send", "--session", "--print-reply",
-                            "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-                            "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-                           capture_output=True, text=True)
-    return asked.returncode == 0 and "boolean true" in asked.stdout
-
 
 TESTS = [test_press_opens_the_selected_template,
          test_rows_and_their_actions_name_the_entries_shown,
@@ -196,19 +187,9 @@ TESTS = [test_press_opens_the_selected_template,
 
 
 def main():
-    # A bus of our own, so no desktop's screen reader or registry sees or disturbs the test.
-    if os.environ.get(PRIVATE) != "1":
-        env = dict(os.environ, **{PRIVATE: "1"})
-        sys.exit(subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv],
-                                env=env).returncode)
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    launcher = private_accessibility_bus()
     failed = 0
     try:
-        # Whoever asks for the accessibility bus before the launcher has taken its name on the
-        # session bus gives up at once (the program and this test alike).
-        wait_for(accessibility_bus_up, what="the accessibility bus launcher")
         for test in TESTS:
             try:
                 test(sys.argv[1])

@@ -13,9 +13,8 @@ import sys
 import tempfile
 import zipfile
 
-from session import Session, write_medium
+from session import Session, private_accessibility_bus, write_medium
 
-PRIVATE = "START_E2E_PRIVATE_BUS"
 ROW_HEIGHT, FIRST_ROW = 13, 101
 TEXT = b"Kosten;Miete;Strom;Summe\r\n" * 400
 
@@ -74,14 +73,7 @@ def box_text(session, box):
 
 
 def main():
-    # A bus of our own, so no desktop's screen reader or registry sees or disturbs the test.
-    if os.environ.get(PRIVATE) != "1":
-        env = dict(os.environ, **{PRIVATE: "1"})
-        sys.exit(subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv],
-                                env=env).returncode)
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    launcher = private_accessibility_bus()
     built = os.path.dirname(os.path.abspath(sys.argv[1]))
     medium = tempfile.mkdtemp(prefix="start-e2e-damaged-")
     for name in ("start", "libfrom.so"):

@@ -12,6 +12,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -148,6 +149,44 @@ def _end(process):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
+
+
+PRIVATE_BUS = "START_E2E_PRIVATE_BUS"
+
+
+def _accessibility_bus_up():
+    asked = subprocess.run(["dbus-send", "--session", "--print-reply",
+                            "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                           capture_output=True, text=True)
+    return asked.returncode == 0 and "boolean true" in asked.stdout
+
+
+def private_accessibility_bus():
+    """Runs this test script again inside a session bus and runtime folder of its own, so no
+    desktop's screen reader and no other test's accessibility bus (whose socket lies in the
+    runtime folder) sees or disturbs it; there, starts the accessibility bus and returns its
+    launcher, for the caller to terminate, once it is up."""
+    if os.environ.get(PRIVATE_BUS) != "1":
+        runtime = tempfile.mkdtemp(prefix="start-e2e-runtime-")
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{PRIVATE_BUS: "1"})
+        try:
+            status = subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv],
+                                    env=env).returncode
+        finally:
+            shutil.rmtree(runtime, ignore_errors=True)
+        sys.exit(status)
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    try:
+        # Whoever asks for the accessibility bus before the launcher has taken its name on the
+        # session bus gives up at once (the program and the test alike).
+        wait_for(_accessibility_bus_up, what="the accessibility bus launcher")
+    except BaseException:
+        _end(launcher)
+        raise
+    return launcher
 
 
 class Session:
