@@ -88,11 +88,9 @@ std::optional<QString> stickNameFault(std::string_view hostName) {
 
 void checkStickNames(MediumReport& report) {
     checkTree(report, ".", std::string());
-    const std::string shots = hostpath::programFolderOnHost() + "shots";
-    const std::string here = hostpath::absolute(".");
     // shots/ beside the medium has been listed with it.
-    if (hostpath::absolute(hostpath::programFolderOnHost()) + "." != here)
-        checkTree(report, shots, "shots");
+    if (!hostpath::sameFolder(hostpath::programFolderOnHost(), "."))
+        checkTree(report, hostpath::programFolderOnHost() + "shots", "shots");
 }
 
 } // namespace check

@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <csignal>
+#include <mutex>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,10 @@ namespace from {
 namespace {
 
 thread_local sigjmp_buf* t_landing = nullptr;
+// The guard is one handler for the whole process: the first guarded read puts it in place and
+// the last one to end gives the earlier handler back, however many threads read at once.
+std::mutex g_guardLock;
+int g_guardedReads = 0;
 struct sigaction g_previous {};
 
 void onBusError(int, siginfo_t*, void*) {
@@ -19,6 +24,24 @@ void onBusError(int, siginfo_t*, void*) {
     // Not a guarded read: give the signal back to whoever had it. Returning repeats the access,
     // which raises it again for them.
     sigaction(SIGBUS, &g_previous, nullptr);
+}
+
+bool guardOn() {
+    const std::lock_guard<std::mutex> hold(g_guardLock);
+    if (g_guardedReads == 0) {
+        struct sigaction guard {};
+        guard.sa_sigaction = onBusError;
+        guard.sa_flags = SA_SIGINFO;
+        sigemptyset(&guard.sa_mask);
+        if (sigaction(SIGBUS, &guard, &g_previous) != 0) return false;
+    }
+    ++g_guardedReads;
+    return true;
+}
+
+void guardOff() {
+    const std::lock_guard<std::mutex> hold(g_guardLock);
+    if (--g_guardedReads == 0) sigaction(SIGBUS, &g_previous, nullptr);
 }
 
 } // namespace
@@ -43,13 +66,7 @@ MappedRange::~MappedRange() {
 }
 
 bool readGuarded(void (*read)(void* context), void* context) {
-    struct sigaction guard {};
-    guard.sa_sigaction = onBusError;
-    guard.sa_flags = SA_SIGINFO;
-    sigemptyset(&guard.sa_mask);
-    struct sigaction previous {};
-    if (sigaction(SIGBUS, &guard, &previous) != 0) return false;
-    g_previous = previous;
+    if (!guardOn()) return false;
     sigjmp_buf landing;
     volatile bool whole = false;
     if (sigsetjmp(landing, 1) == 0) {
@@ -58,7 +75,7 @@ bool readGuarded(void (*read)(void* context), void* context) {
         whole = true;
     }
     t_landing = nullptr;
-    sigaction(SIGBUS, &previous, nullptr);
+    guardOff();
     return whole;
 }
 

@@ -162,6 +162,13 @@ std::optional<std::string> resolve(std::string_view programPath) {
     return built;
 }
 
+bool sameFolder(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           S_ISDIR(first.st_mode) && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 std::string absolute(std::string_view hostPath) {
     if (!hostPath.empty() && hostPath.front() == '/') return std::string(hostPath);
     // A tool naming a whole medium's files asks for the current folder once.

@@ -22,6 +22,9 @@ std::optional<std::string> resolve(std::string_view programPath);
 
 /// `hostPath` made absolute against the current folder, for messages.
 std::string absolute(std::string_view hostPath);
+/// Whether two host paths name the same existing folder, however each is spelt (links,
+/// "..", a relative path).
+bool sameFolder(const std::string& a, const std::string& b);
 
 /// True when the program path names an existing file; a folder does not count.
 bool fileExists(std::string_view programPath);

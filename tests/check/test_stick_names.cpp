@@ -56,4 +56,18 @@ TEST(StickNames, MediumAndShotsWarnOfRefusedNamesAndCaseTwins) {
     EXPECT_EQ(found[2], "stick-name Sub/Plan?.ods");
 }
 
+TEST(StickNames, ShotsBesideTheMediumAreListedOnceHoweverTheProgramFolderIsSpelt) {
+    CheckMedium medium;
+    medium.writeStartFiles("Vorlagen\r\n");
+    medium.write("Sub/keep", "");
+    medium.write("shots/Plan?.png", "d");
+    // The medium's own folder, reached through a folder below it.
+    hostpath::setProgramFolder(medium.path() + "/Sub/../");
+    const auto report = medium.check(false);
+    std::size_t warned = 0;
+    for (const auto& f : report.findings)
+        warned += f.kind == "stick-name" && f.file == "shots/Plan?.png";
+    EXPECT_EQ(warned, 1u);
+}
+
 } // namespace
