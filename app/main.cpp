@@ -1,6 +1,5 @@
 // The program entry: the application object, its title, the start window and the event loop.
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
@@ -37,13 +36,16 @@ int main(int argc, char* argv[]) {
     if (hostpath::startedThroughLoader())
         QCoreApplication::setLibraryPaths({QFile::decodeName(
             QByteArray::fromStdString(hostpath::programFolderOnHost() + "plugins"))});
+    const auto entered = [](const std::string& folder) {
+        const int error = mediumfolder::enterMedium(folder);
+        if (error)
+            std::cerr << "start: cannot open the medium folder " << folder << ": "
+                      << std::strerror(error) << '\n';
+        return error == 0;
+    };
     const auto medium = program::mediumOf(argc, argv);
     if (medium) {
-        if (const int error = mediumfolder::enterMedium(*medium)) {
-            std::cerr << "start: cannot open the medium folder " << *medium << ": "
-                      << std::strerror(error) << '\n';
-            return 1;
-        }
+        if (!entered(*medium)) return 1;
     } else {
         mediumfolder::enterProgramFolderWhenMediumIsThere();
     }
@@ -53,8 +55,11 @@ int main(int argc, char* argv[]) {
     installFontSubstitutes();
     application::setTitle(QStringLiteral("Start"));
     if (!medium && !mediumfolder::currentFolderHoldsMedium() &&
-        !mediumfolder::programLiesOnMedium() && !mediumchoice::enterMountedMedium())
-        return 0;
+        !mediumfolder::programLiesOnMedium()) {
+        const auto mounted = mediumchoice::mountedMedium();
+        if (!mounted) return 0; // the person cancelled the question
+        if (!entered(*mounted)) return 1;
+    }
     int status = 0;
     {
         TFormAuswahl FormAuswahl;

@@ -57,23 +57,17 @@ QStringList listed(const std::vector<std::string>& media) {
     return shown;
 }
 
-bool enterMountedMedium() {
+std::optional<std::string> mountedMedium() {
     const auto media = mediumfolder::mediaBelow(mediumfolder::mountFolders());
-    std::optional<std::string> medium;
     switch (questionFor(media.size())) {
     case Question::None:
-        medium = media.front();
-        break;
+        return media.front();
     case Question::List:
-        medium = chosenFromList(media);
-        break;
+        return chosenFromList(media);
     case Question::FolderDialog:
-        medium = chosenFolder();
         break;
     }
-    if (!medium) return false;
-    mediumfolder::enterMedium(*medium);
-    return true;
+    return chosenFolder();
 }
 
 } // namespace mediumchoice

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ Question questionFor(std::size_t mediaFound);
 /// are alike.
 QStringList listed(const std::vector<std::string>& media);
 
-/// Finds the mounted media that hold a catalogue and enters the one found or chosen (see
-/// mediumfolder::enterMedium). Returns false when the person cancelled the question.
-bool enterMountedMedium();
+/// Finds the mounted media that hold a catalogue and returns the folder of the one found or
+/// chosen (host bytes); nothing when the person cancelled the question.
+std::optional<std::string> mountedMedium();
 
 } // namespace mediumchoice
