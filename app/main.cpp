@@ -65,13 +65,14 @@ int main(int argc, char* argv[]) {
         TFormAuswahl FormAuswahl;
         FormAuswahl.show();
         status = QApplication::exec();
+        // Qt 6.4's Wayland client can wait for good in its teardown, the window's included, for
+        // its event thread, which waits for the compositor: the window is closed and nothing
+        // is left to do, so end here, before anything is torn down.
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            std::fflush(nullptr);
+            std::_Exit(status);
+        }
     }
     TemplatePath.clear();
-    // Qt 6.4's Wayland client can wait for good in its teardown for its event thread, which
-    // waits for the compositor: the window is gone and nothing is left to do, so end here.
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
     return status;
 }
