@@ -46,10 +46,14 @@ class WaylandDesktop:
         self.outer = outer
         self.weston = None
         log = os.path.join(self.base, "weston.log")
+        # No panel: its launcher opens a terminal over the window when a click lands on it.
+        config = os.path.join(self.base, "weston.ini")
+        with open(config, "w") as f:
+            f.write("[shell]\npanel-position=none\n")
         env = dict(os.environ, DISPLAY=outer, XDG_RUNTIME_DIR=runtime)
         env.pop("WAYLAND_DISPLAY", None)
         self.weston = subprocess.Popen(
-            ["weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland", "--no-config",
+            ["weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland", f"--config={config}",
              "--socket=start-e2e", f"--width={SCREEN_W}", f"--height={SCREEN_H}",
              f"--log={log}"], env=env, start_new_session=True,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -129,6 +133,13 @@ def window_on_weston(desktop):
     return None
 
 
+def stacks_of(pid):
+    """Every thread's stack of a process that did not end, for the failure's message."""
+    out = subprocess.run(["gdb", "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt"],
+                         capture_output=True, text=True, timeout=120)
+    return "\n".join(line for line in out.stdout.splitlines() if line.startswith(("#", "Thread")))
+
+
 def on_wayland_itself(medium, desktop, display):
     """The program with no X display reachable (`display`: DISPLAY's value, None for unset)."""
     env = dict(desktop.env)
@@ -146,15 +157,15 @@ def on_wayland_itself(medium, desktop, display):
         corner = wait_for(lambda: window_on_weston(desktop), alive=running,
                           what=f"the window on Wayland with DISPLAY={display}")
         # A click reaches the window only once weston has given it the pointer, which takes a
-        # while on a busy machine: each round moves the pointer a little, as a hand does, and
+        # while on a busy machine, and weston places a click where the pointer last entered its
+        # output: each round brings the pointer in from beside the output, as a hand does, and
         # clicks Beenden again until the program has ended.
         outer = dict(os.environ, DISPLAY=desktop.outer)
         x, y = corner[0] + 690, corner[1] + 204
-        nudge = [0]
 
         def ended_by_click():
-            nudge[0] ^= 1
-            subprocess.run(["xdotool", "mousemove", str(x + nudge[0]), str(y), "click", "1"],
+            subprocess.run(["xdotool", "mousemove", str(SCREEN_W + 100), str(y), "sleep", "0.1",
+                            "mousemove", str(x), str(y), "sleep", "0.1", "click", "1"],
                            env=outer, check=True)
             try:
                 app.wait(timeout=1)
@@ -167,7 +178,8 @@ def on_wayland_itself(medium, desktop, display):
         except AssertionError as error:
             # Tells a click that never arrived from a program that did not end after it.
             shown = "still shown" if window_on_weston(desktop) else "gone"
-            raise AssertionError(f"{error}; the window is {shown}") from None
+            raise AssertionError(f"{error}; the window is {shown}; where it waits:\n"
+                                 f"{stacks_of(app.pid)}") from None
         assert app.returncode == 0, "Beenden on Wayland did not end the program cleanly"
         # Weston may show the closed window a while longer; the next one is found by its
         # picture, so this one must be gone first.
