@@ -1,6 +1,9 @@
 // Merging the two kinds of findings into report order: by group, then by line.
 #include "check/finding_list.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "check/medium_report.h"
 #include "platform/large_pages.h"
 
@@ -38,6 +41,38 @@ FindingList::Iterator FindingList::end() const {
     at.m_others = m_held.others.size();
     at.m_entries = {m_held.entries[0].size(), m_held.entries[1].size()};
     return at;
+}
+
+FindingList::Iterator FindingList::endOf(Group group) const {
+    Iterator at = end();
+    // The findings about files are sorted by group, then line.
+    at.m_others = static_cast<std::size_t>(
+        std::partition_point(m_held.others.begin(), m_held.others.end(),
+                             [group](const Finding& f) { return f.group <= group; }) -
+        m_held.others.begin());
+    if (group < Group::Templates) at.m_entries[0] = 0;
+    if (group < Group::Previews) at.m_entries[1] = 0;
+    return at;
+}
+
+std::vector<std::pair<std::string_view, std::size_t>> FindingList::kindCounts(Group group) const {
+    std::vector<std::pair<std::string_view, std::size_t>> counts;
+    const auto count = [&counts](std::string_view kind, std::size_t n) {
+        auto at = std::find_if(counts.begin(), counts.end(),
+                               [kind](const auto& c) { return c.first == kind; });
+        if (at == counts.end()) at = counts.insert(counts.end(), {kind, 0});
+        at->second += n;
+    };
+    for (const Finding& f : m_held.others)
+        if (f.group == group) count(f.kind, 1);
+    if (group != Group::Templates && group != Group::Previews) return counts;
+    // Millions of entry findings: counted by fault first, named once per fault.
+    std::array<std::size_t, 256> byFault{};
+    for (const EntryFinding& e : m_held.entries[slotOf(group)])
+        ++byFault[static_cast<std::uint8_t>(e.fault)];
+    for (std::size_t fault = 0; fault < byFault.size(); ++fault)
+        if (byFault[fault]) count(kindOf(static_cast<EntryFault>(fault)), byFault[fault]);
+    return counts;
 }
 
 std::size_t FindingList::size() const {

@@ -75,6 +75,10 @@ public:
 
     Iterator begin() const;
     Iterator end() const;
+    /// Where the findings after `group`'s begin, reached without reading those between.
+    Iterator endOf(Group group) const;
+    /// How many findings of each kind `group` holds, counted without making their messages.
+    std::vector<std::pair<std::string_view, std::size_t>> kindCounts(Group group) const;
     Finding front() const { return *begin(); }
     bool empty() const { return size() == 0; }
     std::size_t size() const;

@@ -78,27 +78,41 @@ void writeFinding(const Finding& f, std::ostream& out) {
     out << ": " << utf8(f.message) << '\n';
 }
 
-// The findings come in report order, group by group: each is made once, as it is written. A
-// brief report shows the first few of each kind and counts the rest, whose messages are never
-// made: a catalogue of a million missing templates is read in a screenful, not 300 MB.
-void writeFindings(const MediumReport& report, Group group, bool brief, FindingList::Iterator& next,
+// The findings come in report order, group by group: each is made once, as it is written.
+void writeFindings(const MediumReport& report, Group group, FindingList::Iterator& next,
                    std::ostream& out) {
     out << groupHeading(group, report) << '\n';
-    std::vector<std::pair<std::string_view, std::size_t>> seen; // kind, count; in first order
-    for (; next != report.findings.end() && next.group() == group; ++next) {
-        if (!brief) {
-            writeFinding(*next, out);
-            continue;
-        }
+    for (; next != report.findings.end() && next.group() == group; ++next)
+        writeFinding(*next, out);
+}
+
+// A brief report shows the first few findings of each kind and counts the rest, whose messages
+// are never made: a catalogue of a million missing templates is read in a screenful, not in
+// 300 MB.
+void writeBriefFindings(const MediumReport& report, Group group, FindingList::Iterator& next,
+                        std::ostream& out) {
+    out << groupHeading(group, report) << '\n';
+    const auto totals = report.findings.kindCounts(group);
+    std::size_t shown = 0;
+    for (const auto& kind : totals)
+        shown += std::min(kind.second, kBriefFindingsOfAKind);
+    std::vector<std::pair<std::string_view, std::size_t>> seen; // in the order first met
+    for (; shown > 0; ++next) {
         const std::string_view kind = next.kind();
-        auto at =
-            std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == kind; });
+        auto at = std::find_if(seen.begin(), seen.end(),
+                               [kind](const auto& s) { return s.first == kind; });
         if (at == seen.end()) at = seen.insert(seen.end(), {kind, 0});
-        if (++at->second <= kBriefFindingsOfAKind) writeFinding(*next, out);
+        if (++at->second > kBriefFindingsOfAKind) continue;
+        writeFinding(*next, out);
+        --shown;
     }
-    for (const auto& [kind, count] : seen) {
-        if (count <= kBriefFindingsOfAKind) continue;
-        const std::size_t rest = count - kBriefFindingsOfAKind;
+    next = report.findings.endOf(group);
+    for (const auto& [kind, first] : seen) {
+        const std::size_t total = std::find_if(totals.begin(), totals.end(), [&](const auto& t) {
+                                      return t.first == kind;
+                                  })->second;
+        if (total <= kBriefFindingsOfAKind) continue;
+        const std::size_t rest = total - kBriefFindingsOfAKind;
         out << "  ... and " << rest << " more " << kind << (rest == 1 ? " finding" : " findings")
             << ", left out by --brief\n";
     }
@@ -119,7 +133,10 @@ void writeTextReport(const MediumReport& report, bool brief, std::ostream& out) 
     auto next = report.findings.begin();
     for (Group group : {Group::Catalogue, Group::Tips, Group::Options, Group::Templates,
                         Group::Previews, Group::Frames})
-        writeFindings(report, group, brief, next, out);
+        if (brief)
+            writeBriefFindings(report, group, next, out);
+        else
+            writeFindings(report, group, next, out);
     if (!brief && !report.templates.empty()) writeEntries(report, out);
     out << '\n' << verdictLine(report) << '\n';
 }
