@@ -3,7 +3,7 @@
 #include "templates/extraction_entry.h"
 
 #include "from/from.h"
-#include "platform/global_memory.h"
+#include "from/block_calls.h"
 
 void ExtractionEntry::Release::operator()(void* block) const {
     GlobalUnlock(block);
