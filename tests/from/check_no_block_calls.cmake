@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Fails when a program in PROGRAMS defines a memory-block call in its dynamic symbol table
 # (nm -D): the block calls live in libfrom alone, and the programs only import them.
 foreach(program ${PROGRAMS})
