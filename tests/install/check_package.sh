@@ -26,7 +26,7 @@ for f in usr/bin/start usr/bin/start-check "usr/lib/$arch/start/libfrom.so.1" \
          "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"; do
   [ -e "$root/$f" ] || fail "not in the package: $f"
 done
-leftover=$(cd "$root" && find . -name '*.h' -o -name '*.pc' -o -name 'libfrom.so' -o -name '*.1')
+leftover=$(cd "$root" && find . -name '*.h' -o -name '*.pc' -o -name libfrom.so -o -path '*/man/*' -name '*.[0-9]')
 [ -z "$leftover" ] || fail "development or uncompressed files in the package: $leftover"
 
 head -1 "$root/usr/share/doc/start/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
@@ -41,8 +41,9 @@ dynamic "usr/lib/$arch/start/libfrom.so.1" | grep -q 'Library soname: \[libfrom.
 for program in usr/bin/start usr/bin/start-check; do
   dynamic "$program" | grep -qF "Library runpath: [\$ORIGIN/../lib/$arch/start]" || fail "$program: no RUNPATH to libfrom"
   dynamic "$program" | grep -Eq 'FLAGS.*(BIND_NOW| NOW)' || fail "$program: not linked with -z now"
-  env -u LD_LIBRARY_PATH ldd "$root/$program" | grep -qF "libfrom.so.1 => $root/usr/lib/$arch/start/libfrom.so.1" \
-    || fail "$program does not find its libfrom through its RUNPATH"
+  found=$(env -u LD_LIBRARY_PATH ldd "$root/$program" | awk '$1 == "libfrom.so.1" {print $3}')
+  [ "$(realpath -ms "$found")" = "$root/usr/lib/$arch/start/libfrom.so.1" ] \
+    || fail "$program does not find its libfrom through its RUNPATH: $found"
 done
 for binary in usr/bin/start usr/bin/start-check "usr/lib/$arch/start/libfrom.so.1"; do
   ! readelf -S "$root/$binary" | grep -qE '\.comment|\.symtab' || fail "$binary is not stripped as Debian strips"
