@@ -14,8 +14,8 @@ constexpr std::string_view kWithValue[] = {
     "-qwindowicon", "-qwindowtitle",       "-geometry",      "-title",  "-display",
     "-style",       "-stylesheet",         "-session",       "-name",   "-icon"};
 // Qt's options that stand alone.
-constexpr std::string_view kAlone[] = {"-reverse", "-widgetcount", "-nograb", "-dograb",
-                                       "-sync",    "-testability"};
+constexpr std::string_view kAlone[] = {"-reverse", "-widgetcount", "-nograb",
+                                       "-dograb",  "-sync",        "-testability"};
 
 bool takesValue(std::string_view option) {
     for (const std::string_view known : kWithValue)

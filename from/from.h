@@ -66,8 +66,8 @@ FROM_API int32_t From_CloseFile(int32_t archive);
 /// Returns 0 with `*pixels` (the caller unlocks and frees it), `*width`, `*height` and
 /// `*format` set; anything else when the file cannot be decoded or exceeds the limits, with
 /// no block handed over and the result variables untouched. `unused` is never written.
-FROM_API int32_t From_PNGReadImage(const char* path, void** pixels, int32_t* unused,
-                                   int32_t* width, int32_t* height, int32_t* format, int32_t scale,
+FROM_API int32_t From_PNGReadImage(const char* path, void** pixels, int32_t* unused, int32_t* width,
+                                   int32_t* height, int32_t* format, int32_t scale,
                                    int32_t maxSize);
 
 #ifdef __cplusplus

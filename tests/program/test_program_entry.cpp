@@ -38,7 +38,10 @@ TEST(ProgramEntry, UnknownOptionsAreNamedInOneLine) {
     };
     const Case cases[] = {
         {"start", {"--unknown"}, 2, "start: unknown option '--unknown'. Try 'start --help'.\n"},
-        {"start", {"/no/such/medium", "-x"}, 2, "start: unknown option '-x'. Try 'start --help'.\n"},
+        {"start",
+         {"/no/such/medium", "-x"},
+         2,
+         "start: unknown option '-x'. Try 'start --help'.\n"},
         {"start-check",
          {"--unknown", "/media/cd"},
          3,
