@@ -53,7 +53,8 @@ bool checkCatalogue(CatalogueModel& catalogue, MediumReport& report) {
     }
     checkText(text, report);
     checkEncoding(text, Group::Catalogue, "tree.dat", report);
-    const std::size_t lines = textlines::split(text).size();
+    std::size_t lines = 0;
+    textlines::forEach(text, [&lines](std::string_view) { return ++lines > 0; });
     bool whole = true;
     try {
         loadCatalogueText(std::move(text), catalogue);

@@ -1,7 +1,7 @@
 // Linux editors save UTF-8, so "ä" (two bytes) reaches the window as "Ã¤".
 #include "check/encoding_check.h"
 
-#include <QStringDecoder>
+#include <QByteArrayView>
 #include <algorithm>
 
 #include "check/text_faults.h"
@@ -29,9 +29,8 @@ QString fromUtf8(std::string_view text) {
 int lineOfUtf8Text(std::string_view text) {
     text = withoutByteOrderMark(text);
     if (isAscii(text)) return 0;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder(QByteArrayView(text.data(), std::ssize(text)));
-    if (decoder.hasError() || decoded.isEmpty()) return 0;
+    // Validated in place: a large catalogue is not copied into a second, wider string for it.
+    if (!QByteArrayView(text.data(), std::ssize(text)).isValidUtf8()) return 0;
     int number = 0;
     int found = 0;
     textlines::forEach(text, [&](std::string_view line) {

@@ -135,6 +135,10 @@ Group groupOf(EntryFault fault) {
     return infoOf(fault).group;
 }
 
+const char* kindOf(EntryFault fault) {
+    return infoOf(fault).kind;
+}
+
 Finding describe(const EntryFinding& finding, const TemplateEntry& entry,
                  const EntryContext& context) {
     const FaultInfo info = infoOf(finding.fault);

@@ -54,6 +54,8 @@ struct EntryContext {
 
 Severity severityOf(EntryFault fault);
 Group groupOf(EntryFault fault);
+/// The finding's short stable name, as `Finding::kind`.
+const char* kindOf(EntryFault fault);
 
 /// The finding as the reports show it, its message made now.
 Finding describe(const EntryFinding& finding, const TemplateEntry& entry,

@@ -2,6 +2,7 @@
 #include "check/finding_list.h"
 
 #include "check/medium_report.h"
+#include "platform/large_pages.h"
 
 namespace check {
 namespace {
@@ -19,8 +20,10 @@ void FindingList::add(EntryFinding finding) {
 }
 
 void FindingList::reserveEntryFindings(std::size_t count) {
-    for (auto& list : m_held.entries)
+    for (auto& list : m_held.entries) {
         list.reserve(list.size() + count);
+        adviseLargePagesFor(list);
+    }
 }
 
 FindingList::Iterator FindingList::begin() const {
@@ -82,6 +85,27 @@ Finding FindingList::Iterator::operator*() const {
     const std::size_t slot = from == From::Templates ? 0 : 1;
     const EntryFinding& e = m_list->m_held.entries[slot][m_entries[slot]];
     return describe(e, (*m_list->m_templates)[e.entry], m_list->m_held.context);
+}
+
+Group FindingList::Iterator::group() const {
+    switch (next()) {
+    case From::Others:
+        return m_list->m_held.others[m_others].group;
+    case From::Templates:
+        return Group::Templates;
+    case From::Previews:
+    case From::End:
+        break;
+    }
+    return Group::Previews;
+}
+
+std::string_view FindingList::Iterator::kind() const {
+    const From from = next();
+    if (from == From::Others) return m_list->m_held.others[m_others].kind;
+    if (from == From::End) return {};
+    const std::size_t slot = from == From::Templates ? 0 : 1;
+    return kindOf(m_list->m_held.entries[slot][m_entries[slot]].fault);
 }
 
 FindingList::Iterator& FindingList::Iterator::operator++() {

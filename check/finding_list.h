@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
         };
 
         Finding operator*() const;
+        /// The group and kind of the finding reached, without making its message.
+        Group group() const;
+        std::string_view kind() const;
         Arrow operator->() const { return {**this}; }
         Iterator& operator++();
         Iterator operator++(int) {

@@ -10,6 +10,7 @@
 #include "check/preview_check.h"
 #include "check/report_words.h"
 #include "platform/host_path.h"
+#include "platform/large_pages.h"
 #include "startup/template_path.h"
 #include "templates/extract_and_open.h"
 #include "templates/template_reference.h"
@@ -52,10 +53,10 @@ private:
             {static_cast<std::uint32_t>(m_report.templates.size() - 1), fault, detail});
     }
     void checkName(const TemplateEntry& entry);
-    void findSource(TemplateEntry& entry);
-    void fromArchive(TemplateEntry& entry, int32_t index);
-    void checkBeep(TemplateEntry& entry);
-    void checkPreview(TemplateEntry& entry);
+    void findSource(TemplateEntry& entry, const std::string& file);
+    void fromArchive(TemplateEntry& entry, const std::string& file, int32_t index);
+    void checkBeep(TemplateEntry& entry, const std::string& file);
+    void checkPreview(TemplateEntry& entry, const std::string& previewFile);
     void checkFrame(const FrameState& frame, PreviewShape shape);
 
     MediumReport& m_report;
@@ -76,11 +77,13 @@ void TemplateChecker::check(int line, std::string_view text) {
     }
     TemplateEntry& entry = m_report.templates.emplace_back();
     entry.line = line;
-    entry.keepTexts(text, *name, GetTemplateFile(*name), GetPreviewFile(*name), *m_paths);
+    const std::string file = GetTemplateFile(*name);
+    const std::string previewFile = GetPreviewFile(*name);
+    entry.keepTexts(text, *name, file, previewFile, *m_paths);
     checkName(entry);
-    findSource(entry);
-    checkBeep(entry);
-    checkPreview(entry);
+    findSource(entry, file);
+    checkBeep(entry, file);
+    checkPreview(entry, previewFile);
 }
 
 void TemplateChecker::checkName(const TemplateEntry& entry) {
@@ -90,13 +93,13 @@ void TemplateChecker::checkName(const TemplateEntry& entry) {
         add(EntryFault::NameBlanks);
 }
 
-void TemplateChecker::findSource(TemplateEntry& entry) {
-    if (hostpath::fileExists(entry.file())) {
+void TemplateChecker::findSource(TemplateEntry& entry, const std::string& file) {
+    if (hostpath::fileExists(file)) {
         entry.source = Source::File;
         return;
     }
-    if (const int32_t index = m_archive.find(entry.file()); index >= 0) {
-        fromArchive(entry, index);
+    if (const int32_t index = m_archive.find(file); index >= 0) {
+        fromArchive(entry, file, index);
         return;
     }
     entry.source = Source::Nowhere;
@@ -104,9 +107,8 @@ void TemplateChecker::findSource(TemplateEntry& entry) {
     add(EntryFault::TemplateNowhere);
 }
 
-void TemplateChecker::fromArchive(TemplateEntry& entry, int32_t index) {
+void TemplateChecker::fromArchive(TemplateEntry& entry, const std::string& file, int32_t index) {
     entry.source = Source::Archive;
-    const std::string file = entry.file();
     const std::string_view namePart = hostpath::fileNamePart(file);
     const std::string target = std::string(ExtractionFolder) + "\\" + std::string(namePart);
     if (namePart.empty()) {
@@ -134,16 +136,16 @@ void TemplateChecker::fromArchive(TemplateEntry& entry, int32_t index) {
     }
 }
 
-void TemplateChecker::checkBeep(TemplateEntry& entry) {
+void TemplateChecker::checkBeep(TemplateEntry& entry, const std::string& file) {
     // The preview looks for the bare name in the medium folder, whatever TemplatePath says;
     // without a TemplatePath that is the file the source test has just looked for.
-    entry.beeps = entry.file() == entry.name() ? entry.source != Source::File
-                                               : !hostpath::fileExists(entry.name());
+    entry.beeps =
+        file == entry.name() ? entry.source != Source::File : !hostpath::fileExists(entry.name());
     if (entry.beeps) add(EntryFault::Beep);
 }
 
-void TemplateChecker::checkPreview(TemplateEntry& entry) {
-    entry.preview = m_previews.decode(entry.previewFile(), entry.previewSize);
+void TemplateChecker::checkPreview(TemplateEntry& entry, const std::string& previewFile) {
+    entry.preview = m_previews.decode(previewFile, entry.previewSize);
     const QSize area = frameArea(entry.preview, m_landscape, m_portrait);
     entry.previewCut = !area.isEmpty() && (entry.previewSize.width() > area.width() ||
                                            entry.previewSize.height() > area.height());
@@ -191,6 +193,7 @@ void checkTemplates(const CatalogueModel& catalogue, bool readEntries, MediumRep
     // since growing them holds the old and the new array together. Pages never written to cost
     // no memory.
     report.templates.reserve(catalogue.entryCount());
+    adviseLargePagesFor(report.templates);
     report.findings.reserveEntryFindings(2 * catalogue.entryCount());
     for (std::size_t id = 1; id <= catalogue.entryCount(); ++id)
         checker.check(static_cast<int>(id),

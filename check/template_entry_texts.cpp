@@ -1,5 +1,7 @@
 // A template entry's texts: views into the catalogue, its files made from the shared paths.
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "check/medium_report.h"
 
@@ -9,6 +11,15 @@ namespace {
 // GetPreviewFile's part of the name: all but its last four characters.
 std::string_view previewStem(std::string_view name) {
     return name.substr(0, name.size() - std::min<std::size_t>(name.size(), 4));
+}
+
+// Whether `made` is the parts one after another, without joining them.
+bool madeFrom(std::string_view made, std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts) {
+        if (!made.starts_with(part)) return false;
+        made.remove_prefix(part.size());
+    }
+    return made.empty();
 }
 
 } // namespace
@@ -26,7 +37,8 @@ void TemplateEntry::keepTexts(std::string_view text, const std::string& name,
         m_nameSize = static_cast<std::uint32_t>(name.size());
     }
     // Each entry is checked against the texts it will give back; any other is kept whole.
-    if (!nameInText || this->file() != file || this->previewFile() != previewFile)
+    if (!nameInText || !madeFrom(file, {paths.templatePrefix, this->name()}) ||
+        !madeFrom(previewFile, {paths.previewPrefix, previewStem(this->name()), ".png"}))
         m_whole = std::make_shared<const Whole>(Whole{name, file, previewFile});
 }
 

@@ -1,12 +1,19 @@
 // Grouped findings, counts, the list of template entries and the verdict, as plain text.
 #include "check/text_report.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "check/report_words.h"
 #include "check/verdict.h"
 #include "toolkit/ansi_text.h"
 
 namespace check {
 namespace {
+
+// Enough to see what a fault looks like and where it starts.
+constexpr std::size_t kBriefFindingsOfAKind = 10;
 
 std::string utf8(const QString& text) {
     return text.toStdString();
@@ -65,16 +72,35 @@ std::string groupHeading(Group group, const MediumReport& r) {
     return "";
 }
 
-// The findings come in report order, group by group: each is made once, as it is written.
-void writeFindings(const MediumReport& report, Group group, FindingList::Iterator& next,
+void writeFinding(const Finding& f, std::ostream& out) {
+    out << "  " << severityName(f.severity) << ' ' << f.file;
+    if (f.line > 0) out << ':' << f.line;
+    out << ": " << utf8(f.message) << '\n';
+}
+
+// The findings come in report order, group by group: each is made once, as it is written. A
+// brief report shows the first few of each kind and counts the rest, whose messages are never
+// made: a catalogue of a million missing templates is read in a screenful, not 300 MB.
+void writeFindings(const MediumReport& report, Group group, bool brief, FindingList::Iterator& next,
                    std::ostream& out) {
     out << groupHeading(group, report) << '\n';
-    for (; next != report.findings.end(); ++next) {
-        const Finding f = *next;
-        if (f.group != group) break;
-        out << "  " << severityName(f.severity) << ' ' << f.file;
-        if (f.line > 0) out << ':' << f.line;
-        out << ": " << utf8(f.message) << '\n';
+    std::vector<std::pair<std::string_view, std::size_t>> seen; // kind, count; in first order
+    for (; next != report.findings.end() && next.group() == group; ++next) {
+        if (!brief) {
+            writeFinding(*next, out);
+            continue;
+        }
+        const std::string_view kind = next.kind();
+        auto at =
+            std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == kind; });
+        if (at == seen.end()) at = seen.insert(seen.end(), {kind, 0});
+        if (++at->second <= kBriefFindingsOfAKind) writeFinding(*next, out);
+    }
+    for (const auto& [kind, count] : seen) {
+        if (count <= kBriefFindingsOfAKind) continue;
+        const std::size_t rest = count - kBriefFindingsOfAKind;
+        out << "  ... and " << rest << " more " << kind << (rest == 1 ? " finding" : " findings")
+            << ", left out by --brief\n";
     }
 }
 
@@ -93,7 +119,7 @@ void writeTextReport(const MediumReport& report, bool brief, std::ostream& out) 
     auto next = report.findings.begin();
     for (Group group : {Group::Catalogue, Group::Tips, Group::Options, Group::Templates,
                         Group::Previews, Group::Frames})
-        writeFindings(report, group, next, out);
+        writeFindings(report, group, brief, next, out);
     if (!brief && !report.templates.empty()) writeEntries(report, out);
     out << '\n' << verdictLine(report) << '\n';
 }

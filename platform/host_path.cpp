@@ -147,16 +147,20 @@ std::optional<std::string> resolve(std::string_view programPath) {
     if (!host || host->empty() || exists(*host)) return host;
     const auto parts = splitComponents(*host);
     std::string built;
+    bool asGiven = true; // `built` is still the host path's own beginning
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::string_view part = parts[i];
         if (i > 0) built += '/';
         std::string candidate = built + std::string(part);
-        if (part.empty() || part == "." || part == ".." || exists(candidate)) {
+        // The whole path as given was just found missing: asking again would tell nothing.
+        const bool knownMissing = asGiven && i + 1 == parts.size();
+        if (part.empty() || part == "." || part == ".." || (!knownMissing && exists(candidate))) {
             built = std::move(candidate);
             continue;
         }
         const auto match = findIgnoringCase(i == 0 ? std::string() : built, part);
         if (!match) return host;
+        asGiven = asGiven && *match == part;
         built += *match;
     }
     return built;

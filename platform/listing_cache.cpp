@@ -4,8 +4,11 @@
 #include <dirent.h>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/host_path.h"
@@ -17,11 +20,20 @@ struct Entry {
     unsigned char type; // d_type: DT_REG, DT_DIR, DT_LNK, DT_UNKNOWN, ...
 };
 
+// Looked up by views: a check asks millions of times and builds no key string for it.
+struct ViewHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+template <class T> using ByName = std::unordered_map<std::string, T, ViewHash, std::equal_to<>>;
+
 struct Folder {
     bool missing = false; // the folder does not exist (or is not a folder)
     bool listed = false;  // false: could not be read for another reason; ask the disk
-    std::unordered_map<std::string, Entry> byName;
-    std::unordered_map<std::string, std::string> byFoldedName; // first match wins, as readdir
+    ByName<Entry> byName;
+    ByName<std::string> byFoldedName; // first match wins, as readdir
 };
 
 std::string foldedName(std::string_view cp1252) {
@@ -47,19 +59,21 @@ Folder readFolder(const std::string& path) {
     return folder;
 }
 
-std::unordered_map<std::string, Folder>* active = nullptr;
+ByName<Folder>* active = nullptr;
 std::string* activeCurrentFolder = nullptr;
 
-const Folder& folderAt(const std::string& path) {
-    const std::string key = path.empty() ? "." : path;
+const Folder& folderAt(std::string_view path) {
+    const std::string_view key = path.empty() ? std::string_view(".") : path;
     auto found = active->find(key);
-    if (found == active->end()) found = active->emplace(key, readFolder(key)).first;
+    if (found == active->end()) {
+        const std::string owned(key);
+        found = active->emplace(owned, readFolder(owned)).first;
+    }
     return found->second;
 }
 
-// The folder and name of a host path, nullopt for names a listing cannot answer for. Both
-// parts are views into the path until the end, so each string is built once.
-std::optional<std::pair<std::string, std::string>> split(std::string_view hostPath) {
+// The folder and name of a host path, nullopt for names a listing cannot answer for.
+std::optional<std::pair<std::string_view, std::string_view>> split(std::string_view hostPath) {
     const auto slash = hostPath.find_last_of('/');
     const std::string_view name =
         slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
@@ -67,7 +81,7 @@ std::optional<std::pair<std::string, std::string>> split(std::string_view hostPa
     const std::string_view folder = slash == std::string_view::npos ? std::string_view(".")
                                     : slash == 0                    ? std::string_view("/")
                                                                     : hostPath.substr(0, slash);
-    return std::pair{std::string(folder), std::string(name)};
+    return std::pair{folder, name};
 }
 
 // The listing entry for a host path: nullopt when the cache cannot tell, a null Entry pointer
@@ -86,7 +100,7 @@ std::optional<const Entry*> lookUp(const std::string& hostPath) {
 } // namespace
 
 ListingCache::ListingCache() {
-    if (!active) active = new std::unordered_map<std::string, Folder>();
+    if (!active) active = new ByName<Folder>();
 }
 
 ListingCache::~ListingCache() {

@@ -107,4 +107,39 @@ TEST(TextReport, EnglishSentencesQuoteTheWindowsGermanAndCountRight) {
         << missing.str();
 }
 
+TEST(TextReport, BriefShowsTenFindingsOfEachKindAndCountsTheRest) {
+    CheckMedium medium;
+    std::string tree = "Themen\r\n";
+    for (int i = 1; i <= 12; ++i)
+        tree += "\tVorlage " + std::to_string(i) + " [V" + std::to_string(i) + ".doc]\r\n";
+    medium.writeStartFiles(tree);
+    const check::MediumReport report = medium.check(false);
+    std::ostringstream brief, full;
+    check::writeTextReport(report, true, brief);
+    check::writeTextReport(report, false, full);
+    const auto count = [](const std::string& text, const std::string& part) {
+        std::size_t n = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    // Each kind is cut on its own: nowhere, beep and missing preview, twelve entries each.
+    EXPECT_EQ(count(brief.str(), "opens nothing"), 10u) << brief.str();
+    EXPECT_EQ(count(brief.str(), "beeps: no file"), 10u);
+    EXPECT_EQ(count(brief.str(), "shows no preview"), 10u);
+    EXPECT_NE(brief.str().find("  ... and 2 more template-nowhere findings, left out by --brief\n"
+                               "Previews: "),
+              std::string::npos)
+        << brief.str();
+    EXPECT_NE(brief.str().find("  ... and 2 more beep findings, left out by --brief\n"
+                               "  ... and 2 more preview-missing findings, left out by --brief\n"
+                               "Frames: "),
+              std::string::npos);
+    // The verdict still counts every finding (with the two missing frames), and the full report
+    // lists each.
+    EXPECT_NE(brief.str().find("Verdict: 12 errors, 26 warnings"), std::string::npos);
+    EXPECT_EQ(count(full.str(), "opens nothing"), 12u);
+    EXPECT_EQ(full.str().find("left out"), std::string::npos);
+}
+
 } // namespace
