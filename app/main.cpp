@@ -26,6 +26,9 @@ int main(int argc, char* argv[]) {
     case program::Request::Version:
         std::cout << program::versionLine();
         return 0;
+    case program::Request::UnknownOption:
+        std::cerr << program::unknownOptionLine(program::unknownOptionOf(argc, argv));
+        return program::kUsageStatus;
     case program::Request::Run:
         break;
     }

@@ -1,6 +1,6 @@
 // Opening and searching large archives, and retrieving a 100 MB entry against `unzip -p`.
 #include "bench_inputs.h"
-#include "from/from.h"
+#include "from/block_calls.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // From_PNGReadImage against libspng's bare decode of the same file, in the same run.
 #include "bench_inputs.h"
-#include "from/from.h"
+#include "from/block_calls.h"
 
 #include <benchmark/benchmark.h>
 

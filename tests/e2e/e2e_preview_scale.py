@@ -34,7 +34,7 @@ def stripes(path, size, vertical):
 
 def write_medium(folder):
     built = os.path.dirname(os.path.abspath(sys.argv[1]))
-    for name in ("start", "libfrom.so"):
+    for name in ("start", "libfrom.so.1"):
         shutil.copy2(os.path.join(built, name), folder)
     shots = os.path.join(folder, "shots")
     os.makedirs(shots)

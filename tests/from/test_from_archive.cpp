@@ -35,7 +35,7 @@ std::optional<std::string> lookUp(const std::string& archive, const std::string&
     const int32_t index = From_FindFirstFile(handle, lookup.c_str());
     std::optional<std::string> found;
     if (index >= 0) {
-        HGLOBAL block = From_RetrieveFile(handle, index);
+        void* block = From_RetrieveFile(handle, index);
         EXPECT_NE(block, nullptr) << lookup;
         if (block) found = takeBlock(block);
     }
@@ -183,7 +183,7 @@ TEST(FromArchive, TheLastErrorSaysWhetherTheEntryCameWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int32_t handle = From_OpenFile(c.archive.c_str());
-        HGLOBAL block = From_RetrieveFile(handle, From_FindFirstFile(handle, c.lookup.c_str()));
+        void* block = From_RetrieveFile(handle, From_FindFirstFile(handle, c.lookup.c_str()));
         EXPECT_EQ(From_GetLastError(), c.outcome);
         if (block) takeBlock(block);
         From_CloseFile(handle);
@@ -200,7 +200,7 @@ TEST(FromArchive, AnArchiveThatShrinksAfterOpeningGivesAnUnreadableEntry) {
     const int32_t index = From_FindFirstFile(handle, "big.txt");
     ASSERT_GE(index, 0);
     std::filesystem::resize_file(copy, 100);
-    HGLOBAL block = From_RetrieveFile(handle, index);
+    void* block = From_RetrieveFile(handle, index);
     EXPECT_EQ(From_GetLastError(), FROM_ENTRY_UNREADABLE);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(takeBlock(block), "");
@@ -216,7 +216,7 @@ TEST(FromArchive, AnEntryOfNoBytesComesWhole) {
     const std::string command = "cd '" + folder.string() + "' && zip -q leer.zip leer.txt";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const int32_t handle = From_OpenFile(zip.c_str());
-    HGLOBAL block = From_RetrieveFile(handle, From_FindFirstFile(handle, "leer.txt"));
+    void* block = From_RetrieveFile(handle, From_FindFirstFile(handle, "leer.txt"));
     EXPECT_EQ(From_GetLastError(), FROM_ENTRY_WHOLE);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(takeBlock(block), "");
@@ -230,7 +230,7 @@ TEST(FromArchive, UnreadableArchivesAreEmpty) {
         const int32_t handle = From_OpenFile(path.c_str());
         EXPECT_GT(handle, 0) << path;
         EXPECT_EQ(From_FindFirstFile(handle, "Abo.xls"), -1) << path;
-        HGLOBAL block = From_RetrieveFile(handle, 0);
+        void* block = From_RetrieveFile(handle, 0);
         ASSERT_NE(block, nullptr) << path;
         EXPECT_EQ(takeBlock(block), "") << path;
         EXPECT_EQ(From_CloseFile(handle), 0) << path;
@@ -247,7 +247,7 @@ TEST(FromArchive, HandlesAreSmallReusedAndBlocksOutliveThem) {
     EXPECT_NE(first, second);
     EXPECT_LT(second, 100);
 
-    HGLOBAL block = From_RetrieveFile(second, From_FindFirstFile(second, "Abo.xls"));
+    void* block = From_RetrieveFile(second, From_FindFirstFile(second, "Abo.xls"));
     EXPECT_EQ(From_CloseFile(second), 0);
     EXPECT_EQ(From_CloseFile(second), -1) << "closed twice";
     EXPECT_EQ(From_FindFirstFile(second, "Abo.xls"), -1) << "closed handle";
@@ -312,7 +312,7 @@ TEST(FromArchive, DeflatedEntriesMustMatchTheirDeclaredSizeAndCrc) {
             c.patch + "\nd[at:] = r; open('" + zip + "', 'wb').write(d)\"";
         ASSERT_EQ(std::system(make.c_str()), 0);
         const int32_t handle = From_OpenFile(zip.c_str());
-        HGLOBAL block = From_RetrieveFile(handle, From_FindFirstFile(handle, "lies.txt"));
+        void* block = From_RetrieveFile(handle, From_FindFirstFile(handle, "lies.txt"));
         EXPECT_EQ(From_GetLastError(), c.outcome);
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(takeBlock(block), c.outcome == FROM_ENTRY_WHOLE ? bigText() : std::string());

@@ -1,5 +1,7 @@
 // Memory blocks: one heap allocation each, with its size and lock count in front of the data.
-#include "platform/global_memory.h"
+// Only the library defines them: the program calls its exported ones, so a block is always
+// released by the allocator that made it.
+#include "from/global_memory.h"
 
 #include <cstdlib>
 #include <cstring>
