@@ -282,8 +282,10 @@ TEST(FromArchive, EntryTooBigForMemoryGivesNoBlock) {
 // A deflated entry is inflated in one pass into a block of its declared size; a declared size
 // or CRC that the stream does not bear out must still give an empty block.
 TEST(FromArchive, DeflatedEntriesMustMatchTheirDeclaredSizeAndCrc) {
-    const std::filesystem::path folder = testing::TempDir() + "from-deflate-lies";
-    std::filesystem::create_directories(folder);
+    // A folder of its own: two runs of the suite at once must not write each other's archive.
+    std::string pattern = testing::TempDir() + "from-deflate-lies-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
     struct Case {
         const char* name;
         const char* patch; // Python applied to the central record `r` of the one entry
