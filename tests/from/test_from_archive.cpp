@@ -9,12 +9,20 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
 #include <zip.h>
 
 namespace {
+
+// A new folder under the tests' temporary folder: two runs of the suite at once share none.
+std::filesystem::path freshFolder(const std::string& name) {
+    std::string pattern = testing::TempDir() + name + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+    return pattern;
+}
 
 const std::string kZipDir = START_TEST_DATA_DIR "/from/zip/";
 
@@ -193,7 +201,8 @@ TEST(FromArchive, TheLastErrorSaysWhetherTheEntryCameWhole) {
 // The directory was read when the archive was opened; the file shrinks before the entry is
 // taken out, as a medium changed or pulled meanwhile: the entry is unreadable, nothing ends.
 TEST(FromArchive, AnArchiveThatShrinksAfterOpeningGivesAnUnreadableEntry) {
-    const std::filesystem::path copy = testing::TempDir() + "from-shrinking.zip";
+    const std::filesystem::path folder = freshFolder("from-shrinking");
+    const std::filesystem::path copy = folder / "shrinking.zip";
     std::filesystem::copy_file(kZipDir + "zip_deflate.zip", copy,
                                std::filesystem::copy_options::overwrite_existing);
     const int32_t handle = From_OpenFile(copy.c_str());
@@ -205,11 +214,11 @@ TEST(FromArchive, AnArchiveThatShrinksAfterOpeningGivesAnUnreadableEntry) {
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(takeBlock(block), "");
     From_CloseFile(handle);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(FromArchive, AnEntryOfNoBytesComesWhole) {
-    const std::filesystem::path folder = testing::TempDir() + "from-empty-entry";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = freshFolder("from-empty-entry");
     std::ofstream(folder / "leer.txt").close();
     const std::string zip = (folder / "leer.zip").string();
     std::filesystem::remove(zip);
@@ -282,10 +291,7 @@ TEST(FromArchive, EntryTooBigForMemoryGivesNoBlock) {
 // A deflated entry is inflated in one pass into a block of its declared size; a declared size
 // or CRC that the stream does not bear out must still give an empty block.
 TEST(FromArchive, DeflatedEntriesMustMatchTheirDeclaredSizeAndCrc) {
-    // A folder of its own: two runs of the suite at once must not write each other's archive.
-    std::string pattern = testing::TempDir() + "from-deflate-lies-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
+    const std::filesystem::path folder = freshFolder("from-deflate-lies");
     struct Case {
         const char* name;
         const char* patch; // Python applied to the central record `r` of the one entry
