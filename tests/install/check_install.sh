@@ -13,7 +13,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=de.mustervorlagen.start
 libdir=$(cd "$prefix" && dirname "$(find . -name libfrom.so | head -1)")
 expected=(bin/start bin/start-check "$libdir/libfrom.so" "$libdir/pkgconfig/from.pc"
-          include/start/from/from.h share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+          include/start/from/from.h "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
           share/man/man1/start.1 share/man/man1/start-check.1)
 for size in 16 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }; done
