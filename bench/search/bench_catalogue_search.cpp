@@ -1,4 +1,4 @@
-// The catalogue search, timed on a benchmark medium (bench/startup/make_medium.py):
+// The catalogue search, timed on a benchmark medium (bench/inputs.py):
 //  - the find step: the first entry holding a word that only the last entry holds, against a
 //    plain memmem of the same word over the same text store (CPU time, median of the runs);
 //  - the search's memory at its peak, with every match counted, against the catalogue's own

@@ -12,8 +12,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 id=de.mustervorlagen.start
 privatedir=$(cd "$prefix" && dirname "$(find . -name libfrom.so.1 | head -1)")
-expected=(bin/start bin/start-check "$privatedir/libfrom.so.1" share/applications/$id.desktop
-          share/metainfo/$id.metainfo.xml share/man/man1/start.1.gz share/man/man1/start-check.1.gz
+expected=(bin/start bin/start-check "$privatedir/libfrom.so.1" "share/applications/$id.desktop"
+          "share/metainfo/$id.metainfo.xml" share/man/man1/start.1.gz share/man/man1/start-check.1.gz
           share/doc/start/copyright)
 for size in 16 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }; done
