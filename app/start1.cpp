@@ -18,10 +18,12 @@
 #include "app/accessible_views.h"
 #include "app/background_picture.h"
 #include "app/hot_spot.h"
-#include "app/search_field.h"
-#include "app/template_finder.h"
 #include "app/tips_panel.h"
 #include "app/title_label.h"
+#include "catalogue/catalogue_model.h"
+#include "catalogue/search_controller.h"
+#include "catalogue/search_field.h"
+#include "catalogue/tree_view.h"
 #include "platform/host_path.h"
 #include "platform/window_name.h"
 #include "startup/load_catalogue.h"
@@ -32,11 +34,9 @@
 #include "templates/template_reference.h"
 #include "toolkit/ansi_text.h"
 #include "toolkit/application.h"
-#include "toolkit/catalogue_model.h"
 #include "toolkit/error_box.h"
 #include "toolkit/messages.h"
 #include "toolkit/toolkit_error.h"
-#include "toolkit/tree_view.h"
 
 namespace {
 
@@ -136,12 +136,12 @@ void TFormAuswahl::createControls() {
     TreeView->setFont(pixelFont("Arial", 11));
     TreeView->setIndentation(19);
     TreeView->setAccessibleName(QStringLiteral("Vorlagen"));
-    m_finder = new TemplateFinder(*TreeView, *this);
+    m_search = new SearchController(*TreeView, *this);
 
     // The hot spots follow the tree and its search field; Qt passes over disabled and hidden
     // ones.
     QWidget* previous = Tips;
-    for (QWidget* next : {static_cast<QWidget*>(TreeView), static_cast<QWidget*>(m_finder->field()),
+    for (QWidget* next : {static_cast<QWidget*>(TreeView), static_cast<QWidget*>(m_search->field()),
                           static_cast<QWidget*>(Label1), static_cast<QWidget*>(HotSpotHinweise),
                           static_cast<QWidget*>(HotSpotUebersicht), static_cast<QWidget*>(Label4)})
         setTabOrder(std::exchange(previous, next), next);
@@ -151,7 +151,7 @@ void TFormAuswahl::createControls() {
     auto* findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     connect(findKey, &QShortcut::activated, this, [this] {
         if (TreeView->isHidden()) ImageUebersichtClick();
-        m_finder->open();
+        m_search->open();
     });
 }
 
@@ -159,7 +159,7 @@ void TFormAuswahl::connectHandlers() {
     const auto open = [this] { runGuarded([this] { TreeViewDblClick(); }); };
     connect(Label1, &HotSpot::clicked, this, open);
     connect(TreeView, &CatalogueTreeView::openRequested, this, open);
-    connect(m_finder, &TemplateFinder::openRequested, this, open);
+    connect(m_search, &SearchController::openRequested, this, open);
     connect(HotSpotHinweise, &HotSpot::clicked, this, &TFormAuswahl::ImageTippsClick);
     connect(HotSpotUebersicht, &HotSpot::clicked, this, &TFormAuswahl::ImageUebersichtClick);
     connect(Label4, &HotSpot::clicked, this, &TFormAuswahl::ImageBeendenClick);

@@ -13,7 +13,7 @@ class HotSpot;
 class QFrame;
 class QLabel;
 class QTextEdit;
-class TemplateFinder;
+class SearchController;
 class TitleLabel;
 class CatalogueTreeView;
 
@@ -70,7 +70,7 @@ private:
     /// Whether a press at `at` lies on the bare background, where a drag moves the window.
     bool onBareBackground(QPoint at) const;
 
-    TemplateFinder* m_finder = nullptr;
+    SearchController* m_search = nullptr;
     std::optional<QPoint> m_dragFrom;
     bool m_centreOnFirstShow = false;
     bool m_doubleClickOff = false;

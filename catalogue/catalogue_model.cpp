@@ -1,5 +1,5 @@
 // The catalogue's flat node vector and its item-model view.
-#include "toolkit/catalogue_model.h"
+#include "catalogue/catalogue_model.h"
 
 #include "toolkit/ansi_text.h"
 

@@ -1,10 +1,10 @@
 // The catalogue search: the first match found while typing, the rest counted in slices.
-#include "toolkit/catalogue_search.h"
+#include "catalogue/catalogue_search.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "toolkit/folded_text.h"
+#include "catalogue/folded_text.h"
 
 namespace {
 

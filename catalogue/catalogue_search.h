@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/catalogue_model.h"
-#include "toolkit/folded_needle.h"
+#include "catalogue/catalogue_model.h"
+#include "catalogue/folded_needle.h"
 
 class CatalogueSearch {
 public:

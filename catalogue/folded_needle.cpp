@@ -1,11 +1,11 @@
 // The folded word search: two bytes of the word tested at 16 positions at once, the whole word
 // only where both may match.
-#include "toolkit/folded_needle.h"
+#include "catalogue/folded_needle.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "toolkit/folded_text.h"
+#include "catalogue/folded_text.h"
 
 namespace {
 

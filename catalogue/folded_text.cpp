@@ -1,5 +1,5 @@
 // Folding cp1252 text for the catalogue search.
-#include "toolkit/folded_text.h"
+#include "catalogue/folded_text.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // The search field and the catalogue tree, kept in step.
-#include "app/template_finder.h"
+#include "catalogue/search_controller.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -7,9 +7,9 @@
 #include <chrono>
 #include <optional>
 
-#include "app/search_field.h"
+#include "catalogue/search_field.h"
+#include "catalogue/tree_view.h"
 #include "toolkit/ansi_text.h"
-#include "toolkit/tree_view.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::optional<std::string> typedQuery(const QString& typed) {
 
 } // namespace
 
-TemplateFinder::TemplateFinder(CatalogueTreeView& tree, QWidget& window)
+SearchController::SearchController(CatalogueTreeView& tree, QWidget& window)
     : QObject(&window), m_tree(tree), m_field(new SearchField(&window)),
       m_search(tree.catalogue()) {
     QFont font(QStringLiteral("Arial"));
@@ -47,8 +47,8 @@ TemplateFinder::TemplateFinder(CatalogueTreeView& tree, QWidget& window)
     m_counting.setSingleShot(true);
     m_counting.setInterval(0);
     m_tree.installEventFilter(this);
-    connect(&m_counting, &QTimer::timeout, this, &TemplateFinder::countOn);
-    connect(m_field, &QLineEdit::textChanged, this, &TemplateFinder::search);
+    connect(&m_counting, &QTimer::timeout, this, &SearchController::countOn);
+    connect(m_field, &QLineEdit::textChanged, this, &SearchController::search);
     connect(m_field, &SearchField::nextRequested, this, [this] { step(true); });
     connect(m_field, &SearchField::previousRequested, this, [this] { step(false); });
     connect(m_field, &SearchField::cancelRequested, this, [this] { close(true); });
@@ -63,7 +63,7 @@ TemplateFinder::TemplateFinder(CatalogueTreeView& tree, QWidget& window)
     });
 }
 
-void TemplateFinder::open() {
+void SearchController::open() {
     if (m_field->isVisible()) {
         m_field->selectAll();
         m_field->setFocus(Qt::ShortcutFocusReason);
@@ -91,7 +91,7 @@ void TemplateFinder::open() {
     m_field->setFocus(Qt::ShortcutFocusReason);
 }
 
-void TemplateFinder::search(const QString& typed) {
+void SearchController::search(const QString& typed) {
     m_counting.stop();
     const std::optional<std::string> query = typedQuery(typed);
     m_search.setQuery(query ? *query : std::string());
@@ -110,12 +110,12 @@ void TemplateFinder::search(const QString& typed) {
     if (!m_search.counted()) m_counting.start();
 }
 
-void TemplateFinder::countOn() {
+void SearchController::countOn() {
     if (!m_search.count(kCountSlice)) m_counting.start();
     showCount();
 }
 
-void TemplateFinder::showCount() {
+void SearchController::showCount() {
     if (m_search.first() == CatalogueModel::Root) {
         m_field->showNoMatch();
         return;
@@ -124,14 +124,14 @@ void TemplateFinder::showCount() {
     m_field->showCount(counted ? m_search.ordinalOf(m_current) : 1, m_search.total(), counted);
 }
 
-void TemplateFinder::step(bool forward) {
+void SearchController::step(bool forward) {
     if (m_search.first() == CatalogueModel::Root) return;
     m_counting.stop();
     select(forward ? m_search.next(m_current) : m_search.previous(m_current));
     showCount();
 }
 
-void TemplateFinder::select(NodeId entry) {
+void SearchController::select(NodeId entry) {
     const CatalogueModel& catalogue = m_tree.catalogue();
     foldBack(entry);
     std::vector<NodeId> topics;
@@ -151,7 +151,7 @@ void TemplateFinder::select(NodeId entry) {
     m_tree.scrollTo(index);
 }
 
-void TemplateFinder::foldBack(NodeId keep) {
+void SearchController::foldBack(NodeId keep) {
     if (m_opened.empty()) return;
     const CatalogueModel& catalogue = m_tree.catalogue();
     std::vector<NodeId> path;
@@ -169,7 +169,7 @@ void TemplateFinder::foldBack(NodeId keep) {
     });
 }
 
-void TemplateFinder::restoreStart() {
+void SearchController::restoreStart() {
     foldBack(CatalogueModel::Root);
     m_current = CatalogueModel::Root;
     if (m_startSelected) {
@@ -181,7 +181,7 @@ void TemplateFinder::restoreStart() {
     m_tree.verticalScrollBar()->setValue(m_startScroll);
 }
 
-void TemplateFinder::close(bool restore) {
+void SearchController::close(bool restore) {
     // Handing the focus on makes the field leave, which closes it too: once is enough.
     if (m_closing || m_field->isHidden()) return;
     m_closing = true;
@@ -196,7 +196,7 @@ void TemplateFinder::close(bool restore) {
     m_closing = false;
 }
 
-bool TemplateFinder::eventFilter(QObject* watched, QEvent* event) {
+bool SearchController::eventFilter(QObject* watched, QEvent* event) {
     // The tips view takes the tree's place: the field goes with the tree.
     if (watched == &m_tree && event->type() == QEvent::Hide) close(false);
     return QObject::eventFilter(watched, event);

@@ -9,17 +9,17 @@
 #include <QTimer>
 #include <vector>
 
-#include "toolkit/catalogue_search.h"
+#include "catalogue/catalogue_search.h"
 
 class CatalogueTreeView;
 class SearchField;
 
-class TemplateFinder final : public QObject {
+class SearchController final : public QObject {
     Q_OBJECT
 public:
     /// The field is made a child of `window`, over the lower edge of `tree`, and stays hidden
     /// until open().
-    TemplateFinder(CatalogueTreeView& tree, QWidget& window);
+    SearchController(CatalogueTreeView& tree, QWidget& window);
 
     SearchField* field() const { return m_field; }
     /// Shows the field with the keyboard focus, its text selected when it is open already.

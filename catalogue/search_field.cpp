@@ -1,5 +1,5 @@
 // The search field's look and keys.
-#include "app/search_field.h"
+#include "catalogue/search_field.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The catalogue's tree control.
-#include "toolkit/tree_view.h"
+#include "catalogue/tree_view.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -9,7 +9,7 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
-#include "toolkit/catalogue_model.h"
+#include "catalogue/catalogue_model.h"
 
 CatalogueTreeView::CatalogueTreeView(QWidget* parent)
     : QTreeView(parent), m_model(new CatalogueModel(this)) {

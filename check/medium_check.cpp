@@ -9,6 +9,7 @@
 #include <memory>
 #include <numeric>
 
+#include "catalogue/catalogue_model.h"
 #include "check/catalogue_check.h"
 #include "check/options_check.h"
 #include "check/report_words.h"
@@ -20,7 +21,6 @@
 #include "platform/listing_cache.h"
 #include "startup/template_path.h"
 #include "toolkit/ansi_text.h"
-#include "toolkit/catalogue_model.h"
 #include "toolkit/messages.h"
 
 namespace check {

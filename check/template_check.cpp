@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "catalogue/catalogue_model.h"
 #include "check/archive_lookup.h"
 #include "check/medium_report.h"
 #include "check/preview_check.h"
@@ -14,7 +15,6 @@
 #include "startup/template_path.h"
 #include "templates/extract_and_open.h"
 #include "templates/template_reference.h"
-#include "toolkit/catalogue_model.h"
 
 namespace check {
 namespace {

@@ -1,5 +1,5 @@
 // Code pages for RTF text: charset numbers, the system's decoders, symbol-font tables.
-#include "toolkit/rtf/code_pages.h"
+#include "rtf/code_pages.h"
 
 #include "platform/codepage.h"
 

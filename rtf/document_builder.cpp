@@ -1,5 +1,5 @@
 // Builds the QTextDocument: runs of text, held-back paragraph marks, tables row by row.
-#include "toolkit/rtf/document_builder.h"
+#include "rtf/document_builder.h"
 
 #include <QImage>
 #include <QTextDocument>

@@ -1,7 +1,7 @@
 // Writes read RTF content into a QTextDocument: text runs, paragraphs, tables and pictures.
 #pragma once
 
-#include "toolkit/rtf/formatting.h"
+#include "rtf/formatting.h"
 
 #include <QString>
 #include <QTextBlockFormat>

@@ -1,7 +1,7 @@
 // The font and colour tables of an RTF document, and its code page.
 #pragma once
 
-#include "toolkit/rtf/code_pages.h"
+#include "rtf/code_pages.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,5 @@
 // The table of control words the reader acts on.
-#include "toolkit/rtf/keywords.h"
+#include "rtf/keywords.h"
 
 #include <string_view>
 #include <unordered_map>

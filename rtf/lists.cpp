@@ -1,5 +1,5 @@
 // Markers for list items whose writer left the marker text out, counted as a word processor does.
-#include "toolkit/rtf/lists.h"
+#include "rtf/lists.h"
 
 #include "platform/codepage.h"
 

@@ -2,7 +2,7 @@
 // paragraphs whose writer left the marker text out.
 #pragma once
 
-#include "toolkit/rtf/code_pages.h"
+#include "rtf/code_pages.h"
 
 #include <QString>
 #include <array>

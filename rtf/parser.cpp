@@ -1,8 +1,8 @@
 // The RTF parser's main loop: groups and their destinations, text bytes, code pages.
-#include "toolkit/rtf/parser.h"
+#include "rtf/parser.h"
 
 #include "platform/codepage.h"
-#include "toolkit/rtf/qt_formats.h"
+#include "rtf/qt_formats.h"
 
 #include <QTextDocument>
 #include <algorithm>

@@ -1,14 +1,14 @@
 // Reads an RTF stream group by group and hands its content to a DocumentBuilder.
 #pragma once
 
-#include "toolkit/rtf/code_pages.h"
-#include "toolkit/rtf/document_builder.h"
-#include "toolkit/rtf/document_tables.h"
-#include "toolkit/rtf/formatting.h"
-#include "toolkit/rtf/keywords.h"
-#include "toolkit/rtf/lists.h"
-#include "toolkit/rtf/picture.h"
-#include "toolkit/rtf/tokenizer.h"
+#include "rtf/code_pages.h"
+#include "rtf/document_builder.h"
+#include "rtf/document_tables.h"
+#include "rtf/formatting.h"
+#include "rtf/keywords.h"
+#include "rtf/lists.h"
+#include "rtf/picture.h"
+#include "rtf/tokenizer.h"
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>

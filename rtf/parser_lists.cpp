@@ -1,5 +1,5 @@
 // The RTF parser's lists and fields: list definitions, list item markers, field placeholders.
-#include "toolkit/rtf/parser.h"
+#include "rtf/parser.h"
 
 #include <QRegularExpression>
 #include <algorithm>

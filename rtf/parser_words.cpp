@@ -1,5 +1,5 @@
 // The RTF parser's control words: document, tables, pictures, characters, paragraphs.
-#include "toolkit/rtf/parser.h"
+#include "rtf/parser.h"
 
 #include <QTextDocument>
 #include <QTextOption>

@@ -1,5 +1,5 @@
 // Decoding of embedded PNG and JPEG pictures, with limits on what a tips text may demand.
-#include "toolkit/rtf/picture.h"
+#include "rtf/picture.h"
 
 #include <QBuffer>
 #include <QByteArray>

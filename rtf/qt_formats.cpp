@@ -1,5 +1,5 @@
 // Qt text formats from RTF settings.
-#include "toolkit/rtf/qt_formats.h"
+#include "rtf/qt_formats.h"
 
 #include <QFont>
 #include <QTextOption>

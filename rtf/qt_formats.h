@@ -1,8 +1,8 @@
 // Turns RTF character and paragraph settings into Qt text formats.
 #pragma once
 
-#include "toolkit/rtf/document_tables.h"
-#include "toolkit/rtf/formatting.h"
+#include "rtf/document_tables.h"
+#include "rtf/formatting.h"
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>

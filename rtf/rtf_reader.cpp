@@ -1,8 +1,8 @@
 // Entry points of the RTF reader: detection, RTF reading and the plain-text fallback.
-#include "toolkit/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include "platform/codepage.h"
-#include "toolkit/rtf/parser.h"
+#include "rtf/parser.h"
 
 #include <QTextDocument>
 #include <QTextOption>

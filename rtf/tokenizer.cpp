@@ -1,5 +1,5 @@
 // RTF lexer: control words with their parameters and delimiters, hex bytes, text runs.
-#include "toolkit/rtf/tokenizer.h"
+#include "rtf/tokenizer.h"
 
 #include <climits>
 

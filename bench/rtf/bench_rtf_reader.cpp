@@ -1,5 +1,5 @@
 // Benchmarks reading RTF the way word processors write it, from 64 KB to 4 MB.
-#include "toolkit/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

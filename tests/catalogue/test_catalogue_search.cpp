@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_model.h"
+#include "catalogue/catalogue_search.h"
+#include "catalogue/folded_needle.h"
+#include "catalogue/folded_text.h"
 #include "startup/load_catalogue.h"
-#include "toolkit/catalogue_model.h"
-#include "toolkit/catalogue_search.h"
-#include "toolkit/folded_needle.h"
-#include "toolkit/folded_text.h"
 
 namespace {
 

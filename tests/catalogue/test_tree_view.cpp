@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "toolkit/catalogue_model.h"
-#include "toolkit/tree_view.h"
+#include "catalogue/catalogue_model.h"
+#include "catalogue/tree_view.h"
 
 namespace {
 

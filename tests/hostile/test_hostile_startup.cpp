@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_model.h"
 #include "startup/apply_options.h"
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
 #include "startup/template_path.h"
 #include "support/temp_folder.h"
-#include "toolkit/catalogue_model.h"
 #include "toolkit/toolkit_error.h"
 
 namespace {
