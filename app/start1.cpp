@@ -30,6 +30,7 @@
 #include "startup/load_tips.h"
 #include "templates/extract_and_open.h"
 #include "templates/open_with_shell.h"
+#include "templates/template_path.h"
 #include "templates/template_preview.h"
 #include "templates/template_reference.h"
 #include "toolkit/ansi_text.h"
@@ -309,6 +310,10 @@ void TFormAuswahl::setTitleText(const std::string& title) {
     // Cut before it is turned into text: the window name and the plate take no more.
     Labeltitel->setText(ansi::toDisplay(
         std::string_view(title).substr(0, static_cast<std::size_t>(TitleLabel::kLongest))));
+}
+
+void TFormAuswahl::setTemplatePath(const std::string& path) {
+    TemplatePath = path;
 }
 
 void TFormAuswahl::refreshTitle() {

@@ -65,6 +65,7 @@ private:
     void fullExpand() override;
     void doubleClickOff() override;
     void setTitleText(const std::string& title) override;
+    void setTemplatePath(const std::string& path) override;
     void refreshTitle() override;
 
     /// Whether a press at `at` lies on the bare background, where a drag moves the window.

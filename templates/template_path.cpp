@@ -1,4 +1,4 @@
-// The process-wide template folder.
-#include "startup/template_path.h"
+// The template folder the window uses.
+#include "templates/template_path.h"
 
 std::string TemplatePath;

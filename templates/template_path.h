@@ -3,6 +3,7 @@
 
 #include <string>
 
-/// Empty at start; set by every "Path=" line of the options file (the last one wins); cleared
-/// when the program ends. cp1252 program path, used exactly as read.
+/// Empty at start; the window sets it from every "Path=" line of the options file (the last one
+/// wins); cleared when the program ends. cp1252 program path, used exactly as read. Read only by
+/// GetTemplateFile().
 extern std::string TemplatePath;

@@ -13,6 +13,9 @@ std::optional<std::string> GetTemplateName(std::string_view entryText);
 /// (relative to the current folder) when TemplatePath is empty.
 std::string GetTemplateFile(const std::string& TemplateName);
 
+/// The same for the template folder `folder` in place of TemplatePath.
+std::string templateFileIn(const std::string& folder, const std::string& TemplateName);
+
 /// The program path of the preview picture: the program folder + "shots\" + `TemplateName`
 /// without its last four characters + ".png".
 std::string GetPreviewFile(const std::string& TemplateName);

@@ -9,9 +9,9 @@
 #include "catalogue/catalogue_model.h"
 #include "catalogue/tree_view.h"
 #include "shell/desktop_sandbox.h"
-#include "startup/template_path.h"
 #include "support/recording_seam.h"
 #include "support/temp_folder.h"
+#include "templates/template_path.h"
 #include "toolkit/application.h"
 
 namespace {

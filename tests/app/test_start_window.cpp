@@ -14,9 +14,9 @@
 #include "app/title_label.h"
 #include "catalogue/catalogue_model.h"
 #include "catalogue/tree_view.h"
-#include "startup/template_path.h"
 #include "support/recording_seam.h"
 #include "support/temp_folder.h"
+#include "templates/template_path.h"
 #include "toolkit/application.h"
 
 namespace {

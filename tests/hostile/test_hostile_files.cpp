@@ -38,6 +38,7 @@ public:
     void fullExpand() override {}
     void doubleClickOff() override {}
     void setTitleText(const std::string&) override {}
+    void setTemplatePath(const std::string&) override {}
     void refreshTitle() override {}
 };
 
