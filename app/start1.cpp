@@ -25,7 +25,6 @@
 #include "startup/load_tips.h"
 #include "templates/extract_and_open.h"
 #include "templates/open_with_shell.h"
-#include "templates/template_path.h"
 #include "templates/template_preview.h"
 #include "templates/template_reference.h"
 #include "toolkit/ansi_text.h"

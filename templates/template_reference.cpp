@@ -2,8 +2,9 @@
 #include "templates/template_reference.h"
 
 #include "platform/host_path.h"
-#include "templates/template_path.h"
 #include "toolkit/ansi_text.h"
+
+std::string TemplatePath;
 
 std::optional<std::string> GetTemplateName(std::string_view entryText) {
     const long long open = ansi::pos('[', entryText);

@@ -11,7 +11,7 @@
 #include "shell/desktop_sandbox.h"
 #include "support/recording_seam.h"
 #include "support/temp_folder.h"
-#include "templates/template_path.h"
+#include "templates/template_reference.h"
 #include "toolkit/application.h"
 
 namespace {

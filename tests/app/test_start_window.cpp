@@ -16,7 +16,7 @@
 #include "catalogue/tree_view.h"
 #include "support/recording_seam.h"
 #include "support/temp_folder.h"
-#include "templates/template_path.h"
+#include "templates/template_reference.h"
 #include "toolkit/application.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
 #include "support/temp_folder.h"
-#include "templates/template_path.h"
 #include "toolkit/toolkit_error.h"
 
 namespace {

@@ -1,4 +1,0 @@
-// The template folder the window uses.
-#include "templates/template_path.h"
-
-std::string TemplatePath;
