@@ -14,7 +14,7 @@
 #include "platform/host_path.h"
 #include "platform/medium_folder.h"
 #include "platform/stack_limit.h"
-#include "startup/template_path.h"
+#include "templates/template_reference.h"
 #include "toolkit/application.h"
 #include "toolkit/font_substitutes.h"
 

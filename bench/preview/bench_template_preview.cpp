@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "app/start1.h"
+#include "catalogue/tree_view.h"
 #include "platform/heap_reuse.h"
 #include "platform/host_path.h"
 #include "toolkit/application.h"
 #include "toolkit/bitmap_file.h"
 #include "toolkit/font_substitutes.h"
-#include "toolkit/tree_view.h"
 
 namespace {
 

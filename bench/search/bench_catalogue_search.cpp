@@ -24,14 +24,14 @@
 #include <string>
 #include <vector>
 
-#include "app/search_field.h"
 #include "app/start1.h"
+#include "catalogue/catalogue_model.h"
+#include "catalogue/catalogue_search.h"
+#include "catalogue/search_field.h"
+#include "catalogue/tree_view.h"
 #include "startup/load_catalogue.h"
 #include "toolkit/application.h"
-#include "toolkit/catalogue_model.h"
-#include "toolkit/catalogue_search.h"
 #include "toolkit/font_substitutes.h"
-#include "toolkit/tree_view.h"
 
 // Bytes allocated through new and not yet freed, and their peak.
 namespace {
