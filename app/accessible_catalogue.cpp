@@ -11,8 +11,8 @@
 
 #include "app/accessible_control.h"
 #include "app/screen_pixels.h"
-#include "toolkit/catalogue_model.h"
-#include "toolkit/tree_view.h"
+#include "catalogue/catalogue_model.h"
+#include "catalogue/tree_view.h"
 
 namespace {
 

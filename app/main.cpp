@@ -14,7 +14,7 @@
 #include "platform/host_path.h"
 #include "platform/medium_folder.h"
 #include "platform/stack_limit.h"
-#include "startup/template_path.h"
+#include "templates/template_reference.h"
 #include "toolkit/application.h"
 #include "toolkit/font_substitutes.h"
 
@@ -26,6 +26,9 @@ int main(int argc, char* argv[]) {
     case program::Request::Version:
         std::cout << program::versionLine();
         return 0;
+    case program::Request::UnknownOption:
+        std::cerr << program::unknownOptionLine(program::unknownOptionOf(argc, argv));
+        return program::kUsageStatus;
     case program::Request::Run:
         break;
     }

@@ -1,27 +1,24 @@
 // The start window's controls and its start-up sequence.
 #include "app/start1.h"
 
-#include <QApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QScreen>
-#include <QScrollBar>
-#include <QShortcut>
-#include <QStyleFactory>
 #include <QTextEdit>
-#include <QVBoxLayout>
-#include <QWindow>
-#include <utility>
 
+#include "app/accessible_names.h"
 #include "app/accessible_views.h"
+#include "app/background_drag.h"
 #include "app/background_picture.h"
 #include "app/hot_spot.h"
-#include "app/search_field.h"
-#include "app/template_finder.h"
+#include "app/keyboard_map.h"
 #include "app/tips_panel.h"
+#include "app/tips_paper.h"
 #include "app/title_label.h"
+#include "catalogue/catalogue_model.h"
+#include "catalogue/search_controller.h"
+#include "catalogue/search_field.h"
+#include "catalogue/tree_view.h"
+#include "platform/centred_window.h"
 #include "platform/host_path.h"
 #include "platform/window_name.h"
 #include "startup/load_catalogue.h"
@@ -32,11 +29,9 @@
 #include "templates/template_reference.h"
 #include "toolkit/ansi_text.h"
 #include "toolkit/application.h"
-#include "toolkit/catalogue_model.h"
 #include "toolkit/error_box.h"
 #include "toolkit/messages.h"
 #include "toolkit/toolkit_error.h"
-#include "toolkit/tree_view.h"
 
 namespace {
 
@@ -101,65 +96,38 @@ void TFormAuswahl::createControls() {
 
     ImageVorschau = new QLabel(this);
     ImageVorschau->setGeometry(540, 416, 105, 105);
-    ImageVorschau->setAccessibleName(QStringLiteral("Vorschau"));
-    describePreview();
 
     Tipps = new TipsPanel(this);
     Tipps->setGeometry(146, 77, 319, 389);
-    Tipps->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Tipps->setLineWidth(1);
-    Tipps->setAutoFillBackground(true);
-    QPalette paper = Tipps->palette();
-    paper.setColor(QPalette::Window, Qt::white);
-    Tipps->setPalette(paper);
-    auto* border = new QVBoxLayout(Tipps);
-    border->setContentsMargins(10, 10, 10, 10);
     Tips = new QTextEdit(Tipps);
-    Tips->setFrameShape(QFrame::NoFrame);
-    Tips->setReadOnly(true);
-    Tips->setLineWrapMode(QTextEdit::WidgetWidth);
-    Tips->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Tips->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layTipsOnPaper(*Tipps, *Tips);
     Tips->setPlainText(QStringLiteral("Tips"));
-    // The default style draws the scroll bar's thumb in the near-white of the paper and its
-    // groove grey, so the groove reads as the thumb: the classic style of the catalogue
-    // draws a raised thumb over a dotted groove.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        classic->setParent(Tips);
-        Tips->verticalScrollBar()->setStyle(classic);
-    }
-    border->addWidget(Tips);
-    Tips->setAccessibleName(QStringLiteral("Hinweise"));
 
     TreeView = new CatalogueTreeView(this);
     TreeView->setGeometry(52, 132, 393, 421);
     TreeView->setFont(pixelFont("Arial", 11));
     TreeView->setIndentation(19);
-    TreeView->setAccessibleName(QStringLiteral("Vorlagen"));
-    m_finder = new TemplateFinder(*TreeView, *this);
+    m_search = new SearchController(*TreeView, *this);
 
-    // The hot spots follow the tree and its search field; Qt passes over disabled and hidden
-    // ones.
-    QWidget* previous = Tips;
-    for (QWidget* next : {static_cast<QWidget*>(TreeView), static_cast<QWidget*>(m_finder->field()),
-                          static_cast<QWidget*>(Label1), static_cast<QWidget*>(HotSpotHinweise),
-                          static_cast<QWidget*>(HotSpotUebersicht), static_cast<QWidget*>(Label4)})
-        setTabOrder(std::exchange(previous, next), next);
-    // Without a window manager nobody else hears Alt+F4; with one, it closes the window first.
-    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
-    connect(closeKey, &QShortcut::activated, this, &TFormAuswahl::close);
-    auto* findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
-    connect(findKey, &QShortcut::activated, this, [this] {
-        if (TreeView->isHidden()) ImageUebersichtClick();
-        m_finder->open();
-    });
+    accessibility::nameViews(*ImageVorschau, *Tips, *TreeView);
+    accessibility::describePreview(*ImageVorschau);
+    new BackgroundDrag(*this, {Labeltitel, Label1, HotSpotHinweise, HotSpotUebersicht, Label4},
+                       {Hintergrund, ImageVorschau});
+    // The hot spots follow the tree and its search field.
+    keyboardmap::install(
+        *this,
+        {Tips, TreeView, m_search->field(), Label1, HotSpotHinweise, HotSpotUebersicht, Label4},
+        [this] {
+            if (TreeView->isHidden()) ImageUebersichtClick();
+            m_search->open();
+        });
 }
 
 void TFormAuswahl::connectHandlers() {
     const auto open = [this] { runGuarded([this] { TreeViewDblClick(); }); };
     connect(Label1, &HotSpot::clicked, this, open);
     connect(TreeView, &CatalogueTreeView::openRequested, this, open);
-    connect(m_finder, &TemplateFinder::openRequested, this, open);
+    connect(m_search, &SearchController::openRequested, this, open);
     connect(HotSpotHinweise, &HotSpot::clicked, this, &TFormAuswahl::ImageTippsClick);
     connect(HotSpotUebersicht, &HotSpot::clicked, this, &TFormAuswahl::ImageUebersichtClick);
     connect(Label4, &HotSpot::clicked, this, &TFormAuswahl::ImageBeendenClick);
@@ -191,55 +159,11 @@ void TFormAuswahl::FormCreate() {
 void TFormAuswahl::setVisible(bool visible) {
     if (visible && m_centreOnFirstShow) {
         m_centreOnFirstShow = false;
-        centreOnPrimaryScreen();
+        desktop::centreOnPrimaryScreen(*this);
     }
     QWidget::setVisible(visible);
     // Shown, the window takes the keyboard, so the catalogue answers the arrow keys at once.
     if (visible) activateWindow();
-}
-
-// The window has no title bar: a drag on the bare background moves it through the window
-// manager, which works on Wayland too. A click there stays a click that does nothing.
-void TFormAuswahl::mousePressEvent(QMouseEvent* event) {
-    m_dragFrom.reset();
-    if (event->button() == Qt::LeftButton && onBareBackground(event->position().toPoint()))
-        m_dragFrom = event->position().toPoint();
-    QWidget::mousePressEvent(event);
-}
-
-void TFormAuswahl::mouseMoveEvent(QMouseEvent* event) {
-    if (m_dragFrom && (event->buttons() & Qt::LeftButton) &&
-        (event->position().toPoint() - *m_dragFrom).manhattanLength() >=
-            QApplication::startDragDistance()) {
-        m_dragFrom.reset();
-        if (QWindow* window = windowHandle()) window->startSystemMove();
-        return;
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void TFormAuswahl::mouseReleaseEvent(QMouseEvent* event) {
-    m_dragFrom.reset();
-    QWidget::mouseReleaseEvent(event);
-}
-
-bool TFormAuswahl::onBareBackground(QPoint at) const {
-    // Disabled hot spots and the title let the mouse through, yet are no place to drag from.
-    for (const QWidget* control :
-         {static_cast<const QWidget*>(Labeltitel), static_cast<const QWidget*>(Label1),
-          static_cast<const QWidget*>(HotSpotHinweise),
-          static_cast<const QWidget*>(HotSpotUebersicht), static_cast<const QWidget*>(Label4)})
-        if (control->geometry().contains(at)) return false;
-    const QWidget* under = childAt(at);
-    return under == nullptr || under == Hintergrund || under == ImageVorschau;
-}
-
-void TFormAuswahl::centreOnPrimaryScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
-    move(area.x() + std::max(0, (area.width() - width()) / 2),
-         area.y() + std::max(0, (area.height() - height()) / 2));
 }
 
 void TFormAuswahl::ImageTippsClick() {
@@ -276,14 +200,7 @@ std::optional<std::string_view> TFormAuswahl::selectedEntryText() const {
 
 void TFormAuswahl::TreeViewClick() {
     ShowTemplatePreview(selectedEntryText(), *ImageVorschau);
-    describePreview();
-}
-
-void TFormAuswahl::describePreview() {
-    const bool shown = !ImageVorschau->isHidden() && !ImageVorschau->pixmap().isNull();
-    ImageVorschau->setAccessibleDescription(
-        shown ? QStringLiteral("Vorschau der ausgewählten Vorlage")
-              : QStringLiteral("Ausgeblendet: keine Vorschau"));
+    accessibility::describePreview(*ImageVorschau);
 }
 
 void TFormAuswahl::TreeViewDblClick() {
@@ -309,6 +226,10 @@ void TFormAuswahl::setTitleText(const std::string& title) {
     // Cut before it is turned into text: the window name and the plate take no more.
     Labeltitel->setText(ansi::toDisplay(
         std::string_view(title).substr(0, static_cast<std::size_t>(TitleLabel::kLongest))));
+}
+
+void TFormAuswahl::setTemplatePath(const std::string& path) {
+    TemplatePath = path;
 }
 
 void TFormAuswahl::refreshTitle() {

@@ -13,7 +13,7 @@ class HotSpot;
 class QFrame;
 class QLabel;
 class QTextEdit;
-class TemplateFinder;
+class SearchController;
 class TitleLabel;
 class CatalogueTreeView;
 
@@ -47,31 +47,20 @@ public:
 
     void setVisible(bool visible) override;
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     /// The selected entry's text, nullopt when nothing is selected.
     std::optional<std::string_view> selectedEntryText() const;
     void createControls();
     void connectHandlers();
     void FormCreate();
-    void centreOnPrimaryScreen();
-    /// Tells screen readers whether the preview shows the selected template.
-    void describePreview();
 
     void fullExpand() override;
     void doubleClickOff() override;
     void setTitleText(const std::string& title) override;
+    void setTemplatePath(const std::string& path) override;
     void refreshTitle() override;
 
-    /// Whether a press at `at` lies on the bare background, where a drag moves the window.
-    bool onBareBackground(QPoint at) const;
-
-    TemplateFinder* m_finder = nullptr;
-    std::optional<QPoint> m_dragFrom;
+    SearchController* m_search = nullptr;
     bool m_centreOnFirstShow = false;
     bool m_doubleClickOff = false;
 };

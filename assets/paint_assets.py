@@ -46,6 +46,7 @@ def p(v):
 def pbox(box):
     return tuple(p(v) for v in box)
 
+
 WIDTH, HEIGHT = 800, 600
 
 # Palette: a calm blue-grey office look with one warm accent.

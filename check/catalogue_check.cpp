@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "catalogue/catalogue_model.h"
 #include "check/encoding_check.h"
 #include "check/medium_report.h"
 #include "check/report_words.h"
 #include "check/text_faults.h"
 #include "startup/file_limits.h"
 #include "startup/load_catalogue.h"
-#include "toolkit/catalogue_model.h"
 #include "toolkit/file_stream.h"
 #include "toolkit/text_lines.h"
 #include "toolkit/toolkit_error.h"

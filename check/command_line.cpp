@@ -57,7 +57,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             if (!dump) return error = "--dump takes catalogue, tips or options", std::nullopt;
             line.dump = *dump;
         } else if (arg.starts_with("-") && arg != "-") {
-            return error = "unknown option " + arg, std::nullopt;
+            return error = "unknown option '" + arg + "'", std::nullopt;
         } else if (folderGiven) {
             return error = "only one medium folder can be checked at a time", std::nullopt;
         } else {
@@ -91,7 +91,8 @@ const char* usageText() {
            "  --help                show this text and exit\n"
            "  --version             show the version and exit\n"
            "\n"
-           "Exit status: 0 sound, 1 warnings (with --strict), 2 errors, 3 cannot check.\n";
+           "Exit status: 0 sound, 1 warnings (with --strict), 2 errors, 3 cannot check\n"
+           "(also for a command line it does not understand).\n";
 }
 
 } // namespace check

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_model.h"
 #include "check/options_check.h"
 #include "check/report_words.h"
 #include "startup/file_limits.h"
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
 #include "toolkit/ansi_text.h"
-#include "toolkit/catalogue_model.h"
 #include "toolkit/file_stream.h"
 #include "toolkit/toolkit_error.h"
 

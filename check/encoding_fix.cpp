@@ -9,9 +9,9 @@
 #include "check/encoding_check.h"
 #include "check/text_faults.h"
 #include "platform/codepage.h"
+#include "rtf/rtf_reader.h"
 #include "startup/file_limits.h"
 #include "toolkit/file_stream.h"
-#include "toolkit/rtf/rtf_reader.h"
 #include "toolkit/text_lines.h"
 
 namespace check {

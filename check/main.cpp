@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto line = check::parseCommandLine(args, error);
     if (!line) {
-        std::cerr << "start-check: " << error << "\n\n" << check::usageText();
+        std::cerr << "start-check: " << error << ". Try 'start-check --help'.\n";
         return kCannotCheck;
     }
     if (line->help) {

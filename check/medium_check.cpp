@@ -9,6 +9,7 @@
 #include <memory>
 #include <numeric>
 
+#include "catalogue/catalogue_model.h"
 #include "check/catalogue_check.h"
 #include "check/options_check.h"
 #include "check/report_words.h"
@@ -18,9 +19,7 @@
 #include "check/tips_check.h"
 #include "platform/host_path.h"
 #include "platform/listing_cache.h"
-#include "startup/template_path.h"
 #include "toolkit/ansi_text.h"
-#include "toolkit/catalogue_model.h"
 #include "toolkit/messages.h"
 
 namespace check {
@@ -31,14 +30,14 @@ void add(MediumReport& report, Severity severity, Group group, const char* file,
     report.findings.push_back({severity, group, file, 0, kind, message});
 }
 
-void checkTemplateFolder(MediumReport& report) {
-    if (TemplatePath.empty()) return;
-    const auto host = hostpath::resolve(TemplatePath);
+void checkTemplateFolder(const std::string& templatePath, MediumReport& report) {
+    if (templatePath.empty()) return;
+    const auto host = hostpath::resolve(templatePath);
     if (host && QFileInfo(QString::fromStdString(*host)).isDir()) return;
     add(report, Severity::Warning, Group::Options, "start.inf", "template-folder-missing",
         QStringLiteral("TemplatePath %1 names no folder: templates can only come from the "
                        "archive")
-            .arg(shownPath(TemplatePath)));
+            .arg(shownPath(templatePath)));
 }
 
 // The window's order: a failure in one step ends the start-up sequence there.
@@ -96,14 +95,14 @@ MediumReport checkMedium(bool readEntries) {
     const bool optionsRead = checkOptions(report);
     followStartUp(catalogueWhole, tipsLoaded, optionsRead, report);
 
-    TemplatePath = report.optionsReached ? report.options.templatePath : std::string();
-    checkTemplateFolder(report);
+    const std::string templatePath =
+        report.optionsReached ? report.options.templatePath : std::string();
+    checkTemplateFolder(templatePath, report);
     {
         // The medium holds still while it is checked: each folder is read once.
         const hostpath::ListingCache listings;
-        checkTemplates(*catalogue, readEntries, report);
+        checkTemplates(*catalogue, templatePath, readEntries, report);
     }
-    TemplatePath.clear();
     checkStickNames(report);
 
     sortFindings(report.findings.others());

@@ -9,7 +9,6 @@
 #include "check/text_faults.h"
 #include "startup/apply_options.h"
 #include "startup/file_limits.h"
-#include "startup/template_path.h"
 #include "toolkit/ansi_text.h"
 #include "toolkit/file_stream.h"
 #include "toolkit/text_lines.h"
@@ -24,6 +23,7 @@ public:
     void fullExpand() override { m_options.fullExpand = true; }
     void doubleClickOff() override { m_options.doubleClickOff = true; }
     void setTitleText(const std::string& title) override { m_titleText = title; }
+    void setTemplatePath(const std::string& path) override { m_options.templatePath = path; }
     // The window's title follows the title text after every line, "Start" only before the first.
     void refreshTitle() override { m_options.title = m_titleText; }
 
@@ -128,11 +128,8 @@ void checkLines(std::string_view text, MediumReport& report) {
 AppliedOptions applyOptionsOf(std::string_view text) {
     AppliedOptions options;
     options.read = true;
-    const std::string before = TemplatePath;
     RecordingTarget target(options);
     applyOptionsText(text, target);
-    options.templatePath = TemplatePath;
-    TemplatePath = before;
     return options;
 }
 

@@ -9,7 +9,6 @@
 namespace check {
 
 /// Applies the options `text` with the window's own code and returns what they set.
-/// TemplatePath is left as it was before the call.
 AppliedOptions applyOptionsOf(std::string_view text);
 
 /// Reads "start.inf" from the current folder, applies it as the window does into

@@ -5,16 +5,15 @@
 #include <memory>
 #include <unordered_map>
 
+#include "catalogue/catalogue_model.h"
 #include "check/archive_lookup.h"
 #include "check/medium_report.h"
 #include "check/preview_check.h"
 #include "check/report_words.h"
 #include "platform/host_path.h"
 #include "platform/large_pages.h"
-#include "startup/template_path.h"
 #include "templates/extract_and_open.h"
 #include "templates/template_reference.h"
-#include "toolkit/catalogue_model.h"
 
 namespace check {
 namespace {
@@ -26,17 +25,17 @@ struct ArchiveCopy {
 
 class TemplateChecker {
 public:
-    TemplateChecker(MediumReport& report, bool readEntries)
-        : m_report(report), m_readEntries(readEntries),
+    TemplateChecker(MediumReport& report, const std::string& templatePath, bool readEntries)
+        : m_report(report), m_templatePath(templatePath), m_readEntries(readEntries),
           m_archive(hostpath::programFolder() + "vorlagen.dat"), m_landscape(readFrame("quer.bmp")),
           m_portrait(readFrame("hoch.bmp")) {
         EntryContext& context = m_report.findings.context();
         context.archivePresent = m_archive.present();
-        context.templatePathSet = !TemplatePath.empty();
+        context.templatePathSet = !templatePath.empty();
         context.landscapeArea = frameArea(PreviewShape::Landscape, m_landscape, m_portrait);
         context.portraitArea = frameArea(PreviewShape::Portrait, m_landscape, m_portrait);
         // The files every entry names lie where an empty name's do, with the name appended.
-        m_paths->templatePrefix = GetTemplateFile({});
+        m_paths->templatePrefix = templateFileIn(m_templatePath, {});
         const std::string preview = GetPreviewFile({});
         m_paths->previewPrefix = preview.substr(0, preview.size() - 4);
         m_report.entryPaths = m_paths;
@@ -60,6 +59,7 @@ private:
     void checkFrame(const FrameState& frame, PreviewShape shape);
 
     MediumReport& m_report;
+    const std::string& m_templatePath;
     bool m_readEntries;
     ArchiveLookup m_archive;
     FrameState m_landscape;
@@ -77,7 +77,7 @@ void TemplateChecker::check(int line, std::string_view text) {
     }
     TemplateEntry& entry = m_report.templates.emplace_back();
     entry.line = line;
-    const std::string file = GetTemplateFile(*name);
+    const std::string file = templateFileIn(m_templatePath, *name);
     const std::string previewFile = GetPreviewFile(*name);
     entry.keepTexts(text, *name, file, previewFile, *m_paths);
     checkName(entry);
@@ -187,8 +187,9 @@ void TemplateChecker::checkFrames() {
 
 } // namespace
 
-void checkTemplates(const CatalogueModel& catalogue, bool readEntries, MediumReport& report) {
-    TemplateChecker checker(report, readEntries);
+void checkTemplates(const CatalogueModel& catalogue, const std::string& templatePath,
+                    bool readEntries, MediumReport& report) {
+    TemplateChecker checker(report, templatePath, readEntries);
     // A large catalogue's entries bring millions of findings: their arrays are taken at once,
     // since growing them holds the old and the new array together. Pages never written to cost
     // no memory.

@@ -5,10 +5,10 @@
 #include "check/medium_report.h"
 #include "check/report_words.h"
 #include "check/text_faults.h"
+#include "rtf/rtf_reader.h"
 #include "startup/file_limits.h"
 #include "startup/load_tips.h"
 #include "toolkit/file_stream.h"
-#include "toolkit/rtf/rtf_reader.h"
 #include "toolkit/toolkit_error.h"
 
 namespace check {

@@ -102,8 +102,8 @@ def preview_grid(page, doc):
 def preview_letter(page, doc):
     u, d = page.u, page.draw
     f_small = font(5.5 * u)
-    d.text((14 * u, 30 * u), fit(d, "Erika Mustermann · Lindenstraße 12 · Musterstadt", f_small,
-                                  120 * u), font=f_small, fill=(120, 126, 134))
+    sender = fit(d, "Erika Mustermann · Lindenstraße 12 · Musterstadt", f_small, 120 * u)
+    d.text((14 * u, 30 * u), sender, font=f_small, fill=(120, 126, 134))
     d.line([(14 * u, 38 * u), (110 * u, 38 * u)], fill=BAR)
     f_addr = font(6.5 * u)
     y = 42 * u
@@ -128,8 +128,10 @@ def preview_list(page, doc):
     step = min(20 * u, (page.h - y - 10 * u) / len(doc.paras))
     for item in doc.paras:
         d.rectangle([14 * u, y, 21 * u, y + 7 * u], outline=INK)
-        d.text((27 * u, y + 3.5 * u), fit(d, item, f, page.w - 40 * u), font=f, fill=INK, anchor="lm")
-        d.line([(27 * u, y + step - 5 * u), (page.w - 14 * u, y + step - 5 * u)], fill=(222, 227, 233))
+        d.text((27 * u, y + 3.5 * u), fit(d, item, f, page.w - 40 * u), font=f, fill=INK,
+               anchor="lm")
+        d.line([(27 * u, y + step - 5 * u), (page.w - 14 * u, y + step - 5 * u)],
+               fill=(222, 227, 233))
         y += step
 
 
@@ -139,7 +141,8 @@ def preview_form(page, doc):
     y = page.table(y, doc.header, doc.rows, bottom=bottom) + 10 * page.u
     f = font(6.5 * page.u)
     for para in doc.paras:
-        page.draw.text((14 * page.u, y), fit(page.draw, para, f, page.w - 28 * page.u), font=f, fill=INK)
+        page.draw.text((14 * page.u, y), fit(page.draw, para, f, page.w - 28 * page.u), font=f,
+                       fill=INK)
         y += 13 * page.u
 
 
@@ -149,8 +152,10 @@ def preview_card(page, doc):
                         outline=(217, 179, 140), width=max(1, round(1.5 * u)))
     cx, cy, r = page.w / 2, 70 * u, 26 * u
     for dx, colour in ((-15, (201, 162, 39)), (15, (216, 180, 70))):
-        d.ellipse([cx + dx * u - r, cy - r, cx + dx * u + r, cy + r], outline=colour, width=round(5 * u))
-    d.text((cx, 130 * u), "Herzlichen Glückwunsch", font=font(15 * u, True), fill=(138, 75, 42), anchor="mm")
+        d.ellipse([cx + dx * u - r, cy - r, cx + dx * u + r, cy + r], outline=colour,
+                  width=round(5 * u))
+    d.text((cx, 130 * u), "Herzlichen Glückwunsch", font=font(15 * u, True), fill=(138, 75, 42),
+           anchor="mm")
     d.text((cx, 150 * u), "zur Hochzeit", font=font(12 * u, True), fill=(138, 75, 42), anchor="mm")
     for i, line in enumerate(doc.paras):
         d.text((cx, (172 + 13 * i) * u), line, font=font(8 * u), fill=(90, 70, 54), anchor="mm")

@@ -35,23 +35,27 @@ def write_txt(doc):
 
 # ---- HTML ---------------------------------------------------------------------------------
 
-HTML_HEAD = """<!DOCTYPE html>
-<html lang="de">
-<head>
-<meta charset="utf-8">
-<title>{title}</title>
-<style>
-body {{ font-family: Arial, "Liberation Sans", sans-serif; margin: 2cm; color: #222; }}
-h1 {{ font-size: 18pt; color: #1d3c5e; border-bottom: 2px solid #de6e20; padding-bottom: 4pt; }}
-table {{ border-collapse: collapse; width: 100%; }}
-th, td {{ border: 1px solid #9aa8b8; padding: 4pt 6pt; text-align: left; height: 14pt; }}
-th {{ background: #dde8f4; }}
-.box {{ display: inline-block; width: 10pt; height: 10pt; border: 1px solid #333; margin-right: 6pt; }}
-.sender {{ font-size: 8pt; color: #666; border-bottom: 1px solid #999; }}
-</style>
-</head>
-<body>
-"""
+HTML_HEAD = (
+    "<!DOCTYPE html>\n"
+    '<html lang="de">\n'
+    "<head>\n"
+    '<meta charset="utf-8">\n'
+    "<title>{title}</title>\n"
+    "<style>\n"
+    'body {{ font-family: Arial, "Liberation Sans", sans-serif; margin: 2cm; color: #222; }}\n'
+    "h1 {{ font-size: 18pt; color: #1d3c5e; border-bottom: 2px solid #de6e20; "
+    "padding-bottom: 4pt; }}\n"
+    "table {{ border-collapse: collapse; width: 100%; }}\n"
+    "th, td {{ border: 1px solid #9aa8b8; padding: 4pt 6pt; text-align: left; height: "
+    "14pt; }}\n"
+    "th {{ background: #dde8f4; }}\n"
+    ".box {{ display: inline-block; width: 10pt; height: 10pt; border: 1px solid #333; "
+    "margin-right: 6pt; }}\n"
+    ".sender {{ font-size: 8pt; color: #666; border-bottom: 1px solid #999; }}\n"
+    "</style>\n"
+    "</head>\n"
+    "<body>\n"
+)
 
 
 def esc(text):
@@ -63,7 +67,7 @@ def write_htm(doc):
     if doc.kind == "letter":
         out.append(f'<p class="sender">{esc(LETTER_SENDER)}</p>\n<p>')
         out.append("<br>\n".join(esc(line) for line in doc.header) + "</p>\n")
-        out.append(f'<p style="text-align:right">Musterstadt, [Datum]</p>\n')
+        out.append('<p style="text-align:right">Musterstadt, [Datum]</p>\n')
         out.append(f"<p><b>{esc(doc.paras[0])}</b></p>\n")
         out += [f"<p>{esc(p)}</p>\n" for p in doc.paras[1:]]
         out.append("<p>" + "<br>\n".join(esc(line) for line in LETTER_CLOSING) + "</p>\n")
@@ -135,22 +139,52 @@ ODF_NS = (
     'office:version="1.2"'
 )
 
-ODF_STYLES = """<office:automatic-styles>
-<number:number-style style:name="N2" number:language="de" number:country="DE"><number:number number:decimal-places="2" number:min-decimal-places="2" number:min-integer-digits="1" number:grouping="true"/></number:number-style>
-<style:style style:name="Money" style:family="table-cell" style:data-style-name="N2"><style:table-cell-properties fo:border="0.5pt solid #8899aa" fo:padding="0.1cm"/></style:style>
-<style:style style:name="MoneyHead" style:family="table-cell" style:data-style-name="N2"><style:table-cell-properties fo:background-color="#dde8f4" fo:border="0.5pt solid #8899aa" fo:padding="0.1cm"/><style:text-properties fo:font-weight="bold"/></style:style>
-<style:style style:name="TitleCell" style:family="table-cell"><style:text-properties fo:font-size="16pt" fo:font-weight="bold" fo:color="#1d3c5e"/></style:style>
-<style:style style:name="Title" style:family="paragraph"><style:paragraph-properties fo:margin-bottom="0.3cm"/><style:text-properties style:font-name="Liberation Sans" fo:font-family="'Liberation Sans'" fo:font-size="16pt" fo:font-weight="bold" fo:color="#1d3c5e"/></style:style>
-<style:style style:name="Bold" style:family="paragraph"><style:paragraph-properties fo:margin-bottom="0.2cm"/><style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="11pt" fo:font-weight="bold"/></style:style>
-<style:style style:name="Body" style:family="paragraph"><style:paragraph-properties fo:margin-bottom="0.25cm"/><style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="11pt"/></style:style>
-<style:style style:name="Small" style:family="paragraph"><style:paragraph-properties fo:margin-bottom="0.5cm" fo:border-bottom="0.5pt solid #999999"/><style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="8pt" fo:color="#666666"/></style:style>
-<style:style style:name="Right" style:family="paragraph"><style:paragraph-properties fo:text-align="end" fo:margin-bottom="0.4cm"/><style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="11pt"/></style:style>
-<style:style style:name="Cell" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #8899aa" fo:padding="0.1cm"/></style:style>
-<style:style style:name="Head" style:family="table-cell"><style:table-cell-properties fo:background-color="#dde8f4" fo:border="0.5pt solid #8899aa" fo:padding="0.1cm"/><style:text-properties fo:font-weight="bold"/></style:style>
-<style:style style:name="Wide" style:family="table-column"><style:table-column-properties style:column-width="4.5cm"/></style:style>
-<style:style style:name="Num" style:family="table-column"><style:table-column-properties style:column-width="2.8cm"/></style:style>
-</office:automatic-styles>
-"""
+ODF_STYLES = (
+    "<office:automatic-styles>\n"
+    '<number:number-style style:name="N2" number:language="de" number:country="DE">'
+    '<number:number number:decimal-places="2" number:min-decimal-places="2" '
+    'number:min-integer-digits="1" number:grouping="true"/></number:number-style>\n'
+    '<style:style style:name="Money" style:family="table-cell" '
+    'style:data-style-name="N2"><style:table-cell-properties fo:border="0.5pt solid '
+    '#8899aa" fo:padding="0.1cm"/></style:style>\n'
+    '<style:style style:name="MoneyHead" style:family="table-cell" '
+    'style:data-style-name="N2"><style:table-cell-properties '
+    'fo:background-color="#dde8f4" fo:border="0.5pt solid #8899aa" fo:padding="0.1cm"/>'
+    '<style:text-properties fo:font-weight="bold"/></style:style>\n'
+    '<style:style style:name="TitleCell" style:family="table-cell">'
+    '<style:text-properties fo:font-size="16pt" fo:font-weight="bold" '
+    'fo:color="#1d3c5e"/></style:style>\n'
+    '<style:style style:name="Title" style:family="paragraph">'
+    '<style:paragraph-properties fo:margin-bottom="0.3cm"/><style:text-properties '
+    'style:font-name="Liberation Sans" fo:font-family="\'Liberation Sans\'" '
+    'fo:font-size="16pt" fo:font-weight="bold" fo:color="#1d3c5e"/></style:style>\n'
+    '<style:style style:name="Bold" style:family="paragraph"><style:paragraph-properties '
+    'fo:margin-bottom="0.2cm"/><style:text-properties fo:font-family="\'Liberation Sans\'" '
+    'fo:font-size="11pt" fo:font-weight="bold"/></style:style>\n'
+    '<style:style style:name="Body" style:family="paragraph"><style:paragraph-properties '
+    'fo:margin-bottom="0.25cm"/><style:text-properties fo:font-family="\'Liberation '
+    'Sans\'" fo:font-size="11pt"/></style:style>\n'
+    '<style:style style:name="Small" style:family="paragraph">'
+    '<style:paragraph-properties fo:margin-bottom="0.5cm" fo:border-bottom="0.5pt solid '
+    '#999999"/><style:text-properties fo:font-family="\'Liberation Sans\'" '
+    'fo:font-size="8pt" fo:color="#666666"/></style:style>\n'
+    '<style:style style:name="Right" style:family="paragraph">'
+    '<style:paragraph-properties fo:text-align="end" fo:margin-bottom="0.4cm"/>'
+    '<style:text-properties fo:font-family="\'Liberation Sans\'" fo:font-size="11pt"/>'
+    "</style:style>\n"
+    '<style:style style:name="Cell" style:family="table-cell">'
+    '<style:table-cell-properties fo:border="0.5pt solid #8899aa" fo:padding="0.1cm"/>'
+    "</style:style>\n"
+    '<style:style style:name="Head" style:family="table-cell">'
+    '<style:table-cell-properties fo:background-color="#dde8f4" fo:border="0.5pt solid '
+    '#8899aa" fo:padding="0.1cm"/><style:text-properties fo:font-weight="bold"/>'
+    "</style:style>\n"
+    '<style:style style:name="Wide" style:family="table-column">'
+    '<style:table-column-properties style:column-width="4.5cm"/></style:style>\n'
+    '<style:style style:name="Num" style:family="table-column">'
+    '<style:table-column-properties style:column-width="2.8cm"/></style:style>\n'
+    "</office:automatic-styles>\n"
+)
 
 
 def xml(text):
@@ -191,7 +225,8 @@ def number(text):
 def ods_cell(text, style="Cell"):
     value = number(text)
     if value is None:
-        return f'<table:table-cell table:style-name="{style}" office:value-type="string">{p("Body", text)}</table:table-cell>'
+        return (f'<table:table-cell table:style-name="{style}" office:value-type="string">'
+                f'{p("Body", text)}</table:table-cell>')
     if "," in text:
         style = "MoneyHead" if style == "Head" else "Money"
     return (f'<table:table-cell table:style-name="{style}" office:value-type="float" '
@@ -208,9 +243,11 @@ def column_letter(i):
 
 def write_ods(doc):
     cols = len(doc.header)
-    rows = ['<table:table-row><table:table-cell table:style-name="TitleCell" office:value-type="string">'
+    rows = ['<table:table-row><table:table-cell table:style-name="TitleCell" '
+            'office:value-type="string">'
             + p("Title", doc.title) + "</table:table-cell></table:table-row>\n",
-            "<table:table-row>" + "".join(ods_cell(h, "Head") for h in doc.header) + "</table:table-row>\n"]
+            "<table:table-row>" + "".join(ods_cell(h, "Head") for h in doc.header)
+            + "</table:table-row>\n"]
     rows += ["<table:table-row>" + "".join(ods_cell(c) for c in row) + "</table:table-row>\n"
              for row in doc.rows]
     if doc.total:
@@ -230,18 +267,21 @@ def write_ods(doc):
         rows.append("<table:table-row>" + "".join(cells) + "</table:table-row>\n")
     body = (f'<office:spreadsheet>\n<table:table table:name="{xml(doc.title[:31])}">\n'
             '<table:table-column table:style-name="Wide"/>\n'
-            f'<table:table-column table:style-name="Num" table:number-columns-repeated="{cols - 1}"/>\n'
+            f'<table:table-column table:style-name="Num" '
+            f'table:number-columns-repeated="{cols - 1}"/>\n'
             + "".join(rows) + "</table:table>\n</office:spreadsheet>\n")
     return odf_package("application/vnd.oasis.opendocument.spreadsheet", body)
 
 
 def odt_table(doc):
     cols = len(doc.header)
-    out = [f'<table:table table:name="Tabelle1"><table:table-column table:number-columns-repeated="{cols}"/>\n']
+    out = [f'<table:table table:name="Tabelle1"><table:table-column '
+           f'table:number-columns-repeated="{cols}"/>\n']
     for i, row in enumerate([doc.header] + doc.rows):
         style = "Head" if i == 0 else "Cell"
         out.append("<table:table-row>" + "".join(
-            f'<table:table-cell table:style-name="{style}" office:value-type="string">{p("Body", c)}</table:table-cell>'
+            f'<table:table-cell table:style-name="{style}" '
+            f'office:value-type="string">{p("Body", c)}</table:table-cell>'
             for c in row) + "</table:table-row>\n")
     out.append("</table:table>\n")
     return "".join(out)
@@ -287,19 +327,22 @@ def svg_grid(doc):
     for r, row in enumerate([doc.header] + doc.rows):
         y = 150 + r * rh
         fill = "#dde8f4" if r == 0 else ("#f6f8fb" if r % 2 else "#ffffff")
-        out.append(f'<rect x="60" y="{y:.0f}" width="1068" height="{rh:.0f}" fill="{fill}" stroke="#8899aa"/>\n')
+        out.append(f'<rect x="60" y="{y:.0f}" width="1068" height="{rh:.0f}" fill="{fill}" '
+                   f'stroke="#8899aa"/>\n')
         for c, cell in enumerate(row):
             x = 60 if c == 0 else 60 + first + (c - 1) * cw
             w = first if c == 0 else cw
             if c:
-                out.append(f'<line x1="{x:.0f}" y1="{y:.0f}" x2="{x:.0f}" y2="{y + rh:.0f}" stroke="#8899aa"/>\n')
+                out.append(f'<line x1="{x:.0f}" y1="{y:.0f}" x2="{x:.0f}" y2="{y + rh:.0f}" '
+                           f'stroke="#8899aa"/>\n')
             out.append(svg_text(round(x + w / 2), round(y + rh / 2 + 8), cell, 22,
                                 "bold" if r == 0 or c == 0 else "normal", anchor="middle"))
     return "".join(out)
 
 
 def svg_card(doc):
-    out = ['<rect x="40" y="40" width="1108" height="760" rx="24" fill="#fffaf3" stroke="#d9b38c" stroke-width="4"/>\n',
+    out = ['<rect x="40" y="40" width="1108" height="760" rx="24" fill="#fffaf3" stroke="#d9b38c" '
+           'stroke-width="4"/>\n',
            '<circle cx="560" cy="270" r="90" fill="none" stroke="#c9a227" stroke-width="16"/>\n',
            '<circle cx="660" cy="270" r="90" fill="none" stroke="#d8b446" stroke-width="16"/>\n',
            svg_text(594, 470, doc.title, 52, "bold", "#8a4b2a", "middle")]
@@ -314,9 +357,11 @@ def svg_fax(doc):
     for i, label in enumerate(doc.paras):
         y = 220 + i * 70
         out.append(svg_text(60, y, label, 28, "bold"))
-        out.append(f'<line x1="400" y1="{y + 6}" x2="1128" y2="{y + 6}" stroke="#667788" stroke-width="2"/>\n')
+        out.append(f'<line x1="400" y1="{y + 6}" x2="1128" y2="{y + 6}" stroke="#667788" '
+                   f'stroke-width="2"/>\n')
     out.append(svg_text(60, 700, "Nachricht:", 28, "bold"))
-    out.append('<rect x="60" y="715" width="1068" height="100" fill="none" stroke="#667788" stroke-width="2"/>\n')
+    out.append('<rect x="60" y="715" width="1068" height="100" fill="none" stroke="#667788" '
+               'stroke-width="2"/>\n')
     return "".join(out)
 
 

@@ -111,12 +111,15 @@ def tips_rtf():
         body = rtf_text(text)
         last_item = kind == "li" and (i + 1 == len(TIPS) or TIPS[i + 1][0] != "li")
         if kind == "h":
-            out.append(f"\\pard\\sa200\\sl276\\slmult1\\cf1\\b\\f0\\fs28\\lang1031 {body}\\cf0\\b0\\fs20\\par\r\n")
+            out.append(f"\\pard\\sa200\\sl276\\slmult1\\cf1\\b\\f0\\fs28\\lang1031 "
+                       f"{body}\\cf0\\b0\\fs20\\par\r\n")
         elif kind == "b":
             out.append(f"\\pard\\sa60\\sl276\\slmult1\\b {body}\\b0\\par\r\n")
         elif kind == "li":
-            out.append("\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}"
-                       f"\\fi-360\\li720\\sa{200 if last_item else 60}\\sl276\\slmult1 {body}\\par\r\n")
+            out.append("\\pard{\\pntext\\f1\\'b7\\tab}"
+                       "{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}"
+                       f"\\fi-360\\li720\\sa{200 if last_item else 60}\\sl276\\slmult1 "
+                       f"{body}\\par\r\n")
         else:
             out.append(f"\\pard\\sa200\\sl276\\slmult1 {body}\\par\r\n")
     out.append("}\r\n")

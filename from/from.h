@@ -2,13 +2,21 @@
 #ifndef START_FROM_H
 #define START_FROM_H
 
-#include "platform/windows_types.h"
+#ifdef __cplusplus
+#include <cstddef>
+#include <cstdint>
+#else
+#include <stddef.h>
+#include <stdint.h>
+#endif
 
 #if defined(FROM_BUILDING_LIBRARY)
 #define FROM_API __attribute__((visibility("default")))
 #else
 #define FROM_API
 #endif
+
+/* A block is a `void*` handle: GlobalLock gives its bytes, GlobalSize their number. */
 
 #ifdef __cplusplus
 extern "C" {
@@ -34,7 +42,7 @@ FROM_API int32_t From_FindFirstFile(int32_t archive, const char* lookup);
 /// - An entry too big to be held (2 GiB or more, more than the memory available, or an
 ///   allocation that fails): nullptr. The caller reports this as being out of memory.
 /// From_GetLastError tells the three apart, an unreadable entry from a truly empty one.
-FROM_API HGLOBAL From_RetrieveFile(int32_t archive, int32_t index);
+FROM_API void* From_RetrieveFile(int32_t archive, int32_t index);
 
 /// What the calling thread's last From_RetrieveFile met: FROM_ENTRY_WHOLE when the block
 /// holds the whole entry (an entry of no bytes included), FROM_ENTRY_UNREADABLE when it could
@@ -58,17 +66,29 @@ FROM_API int32_t From_CloseFile(int32_t archive);
 /// Returns 0 with `*pixels` (the caller unlocks and frees it), `*width`, `*height` and
 /// `*format` set; anything else when the file cannot be decoded or exceeds the limits, with
 /// no block handed over and the result variables untouched. `unused` is never written.
-FROM_API int32_t From_PNGReadImage(const char* path, HGLOBAL* pixels, int32_t* unused,
-                                   int32_t* width, int32_t* height, int32_t* format, int32_t scale,
+FROM_API int32_t From_PNGReadImage(const char* path, void** pixels, int32_t* unused, int32_t* width,
+                                   int32_t* height, int32_t* format, int32_t scale,
                                    int32_t maxSize);
 
-/* The memory-block calls, exported too so that any caller can read and release the blocks. */
-FROM_API void* GlobalLock(HGLOBAL block);
-FROM_API BOOL GlobalUnlock(HGLOBAL block);
-FROM_API SIZE_T GlobalSize(HGLOBAL block);
-FROM_API HGLOBAL GlobalFree(HGLOBAL block);
+#ifdef __cplusplus
+}
+/* C++ callers find the block calls as from::GlobalLock and so on, so that these common names
+   stay out of their global namespace; the symbols are the same C ones. */
+namespace from {
+extern "C" {
+#endif
+
+/* The memory-block calls, exported so that any caller can read and release the blocks.
+   GlobalLock: the block's first byte, counting one lock. GlobalUnlock: undoes one lock; non-zero
+   while still locked. GlobalSize: the block's length in bytes. GlobalFree: releases the block,
+   returns a null pointer. Each takes a null block as no block. */
+FROM_API void* GlobalLock(void* block);
+FROM_API int GlobalUnlock(void* block);
+FROM_API size_t GlobalSize(void* block);
+FROM_API void* GlobalFree(void* block);
 
 #ifdef __cplusplus
+}
 }
 #endif
 

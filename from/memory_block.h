@@ -1,7 +1,7 @@
 // Ownership of the memory blocks the library builds before it hands them over.
 #pragma once
 
-#include "platform/global_memory.h"
+#include "from/global_memory.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // Fuzzes the archive calls: opening a ZIP, looking a name up and retrieving entries.
 // Input: the archive's bytes, then the lookup text, then one byte with the lookup's length.
-#include "from/from.h"
+#include "from/block_calls.h"
 #include "fuzz/fuzz_input.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Fuzzes the catalogue loader: text lines, indentation levels, the placement rules.
 // Input: the bytes of a tree.dat.
+#include "catalogue/catalogue_model.h"
 #include "fuzz/fuzz_input.h"
 #include "startup/load_catalogue.h"
-#include "toolkit/catalogue_model.h"
 #include "toolkit/toolkit_error.h"
 
 #include <cstdlib>

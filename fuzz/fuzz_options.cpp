@@ -2,7 +2,6 @@
 // Input: the bytes of a start.inf.
 #include "fuzz/fuzz_input.h"
 #include "startup/apply_options.h"
-#include "startup/template_path.h"
 
 #include <cstdlib>
 
@@ -19,6 +18,9 @@ public:
     void setTitleText(const std::string& title) override {
         if (title.size() > m_input.size()) std::abort();
     }
+    void setTemplatePath(const std::string& path) override {
+        if (path.size() > m_input.size()) std::abort();
+    }
     void refreshTitle() override {}
 
 private:
@@ -30,9 +32,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = fuzz::bytesOf(data, size);
     if (input.size() > kMaxInput) return 0;
-    TemplatePath.clear();
     CheckingTarget target(input);
     applyOptionsText(input, target);
-    if (TemplatePath.size() > input.size()) std::abort();
     return 0;
 }

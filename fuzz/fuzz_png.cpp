@@ -1,6 +1,6 @@
 // Fuzzes From_PNGReadImage: PNG decoding, alpha composition, 16-bit narrowing, scaling down.
 // Input: a PNG file; its last byte chooses whether and how far the picture is scaled.
-#include "from/from.h"
+#include "from/block_calls.h"
 #include "fuzz/fuzz_input.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Fuzzes the RTF reader: tokens, groups and destinations, code pages, tables, pictures.
 // Input: the bytes of a tips.rtf; its last byte chooses whether the document is laid out too.
 #include "fuzz/fuzz_input.h"
-#include "toolkit/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

@@ -57,7 +57,8 @@ def options():
     with open(os.path.join(TOP, "demo/medium/start.inf"), "rb") as f:
         put("fuzz_options", "demo.inf", f.read())
     cases = {
-        "all_keys.inf": b"Title=Vorlagen 2004\r\nPath=D:\\Vorlagen\r\nfullexpand\r\nDoubleclick=off\r\n",
+        "all_keys.inf": b"Title=Vorlagen 2004\r\nPath=D:\\Vorlagen\r\nfullexpand\r\n"
+                        b"Doubleclick=off\r\n",
         "shifted.inf": b"; Title=abc\n\xef\xbb\xbfTitle=abc\nPath=\nnofullexpand\n",
         "one_line.inf": b"TITLE=PATH=FULLEXPAND DOUBLECLICK=OFF",
         "nul.inf": b"Title=a\x00Path=b\n",
@@ -83,7 +84,8 @@ def rtf():
                            str(len(png.getvalue())).encode() + b" " + png.getvalue() + b"}}",
         "deep.rtf": b"{\\rtf1" + b"{" * 300 + b"x" + b"}" * 300 + b"}",
         "table.rtf": b"{\\rtf1\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row}",
-        "unicode.rtf": b"{\\rtf1\\ansicpg1251\\uc1\\u1046?\\'c6\\f0{\\fonttbl{\\f0\\fcharset2 Symbol;}}\\'61}",
+        "unicode.rtf": b"{\\rtf1\\ansicpg1251\\uc1\\u1046?\\'c6\\f0"
+                       b"{\\fonttbl{\\f0\\fcharset2 Symbol;}}\\'61}",
         "plain.txt": b"Keine RTF-Datei\r\n\x81\x8d zwei\n",
     }
     for name, data in cases.items():
@@ -153,7 +155,8 @@ def archive():
             f.write(b"z" * 1000)
         z.writestr("\u00e4rger/\u00fcbel.txt", b"umlaut")
         z.comment = b"Kommentar"
-    put("fuzz_archive", "zipfile_zip64", with_lookup(out.getvalue(), "\u00fcbel.txt".encode("cp1252")))
+    put("fuzz_archive", "zipfile_zip64",
+        with_lookup(out.getvalue(), "\u00fcbel.txt".encode("cp1252")))
     with open(os.path.join(TOP, "demo/medium/vorlagen.dat"), "rb") as f:
         put("fuzz_archive", "demo", with_lookup(f.read(), b"Ausgab03.ods"))
 
@@ -191,16 +194,21 @@ def from_the_wild():
             with open(os.path.join(writers, name), "rb") as f:
                 put("fuzz_rtf", "writer_" + name, f.read())
     rtf_cases = {
-        "ignorable_known.rtf": b'{\\rtf1 A {\\field{\\*\\fldinst HYPERLINK "http://x"}{\\*\\fldrslt B}} C}',
-        "listtext_par.rtf": b"{\\rtf1{\\listtext\\pard{\\tab One}{\\par}}{\\listtext\\pard{\\tab Two}{\\par}}\\pard Three\\par}",
-        "symbol_bullets.rtf": b"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Wingdings;}}\\f0\\u61623?\\f1\\'a7\\'fc}",
-        "listtable.rtf": b"{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat3{\\leveltext\\'02\\'00.;}}"
+        "ignorable_known.rtf": b'{\\rtf1 A {\\field{\\*\\fldinst HYPERLINK "http://x"}'
+                               b'{\\*\\fldrslt B}} C}',
+        "listtext_par.rtf": b"{\\rtf1{\\listtext\\pard{\\tab One}{\\par}}"
+                            b"{\\listtext\\pard{\\tab Two}{\\par}}\\pard Three\\par}",
+        "symbol_bullets.rtf": b"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Wingdings;}}"
+                              b"\\f0\\u61623?\\f1\\'a7\\'fc}",
+        "listtable.rtf": b"{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat3"
+                         b"{\\leveltext\\'02\\'00.;}}"
                          b"{\\listlevel\\levelnfc4{\\leveltext\\'03\\'00.\\'01;}}\\listid7}}"
                          b"{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
                          b"\\pard\\ls1 A\\par\\pard\\ls1\\ilvl1 B\\par\\pard\\ls1 C\\par}",
         "pn.rtf": b"{\\rtf1\\pard{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart4{\\pntxta )}}A\\par"
                   b"\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}B\\par}",
-        "macrobutton.rtf": b"{\\rtf1{\\field{\\*\\fldinst MACROBUTTON NoMacro [Name]}{\\fldrslt }}\\par}",
+        "macrobutton.rtf": b"{\\rtf1{\\field{\\*\\fldinst MACROBUTTON NoMacro [Name]}"
+                           b"{\\fldrslt }}\\par}",
     }
     for name, data in rtf_cases.items():
         put("fuzz_rtf", name, data)

@@ -2,7 +2,6 @@
 #include "startup/apply_options.h"
 
 #include "startup/file_limits.h"
-#include "startup/template_path.h"
 #include "toolkit/ansi_text.h"
 #include "toolkit/file_stream.h"
 #include "toolkit/text_lines.h"
@@ -14,7 +13,7 @@ void applyOptionsText(std::string_view text, OptionsTarget& target) {
         if (ansi::containsIgnoringCase(line, "Doubleclick=off")) target.doubleClickOff();
         // The values are cut at a fixed position: the keys belong at the start of the line.
         if (ansi::containsIgnoringCase(line, "Path="))
-            TemplatePath = ansi::copy(line, 6, std::ssize(line));
+            target.setTemplatePath(ansi::copy(line, 6, std::ssize(line)));
         if (ansi::containsIgnoringCase(line, "Title="))
             target.setTitleText(ansi::copy(line, 7, std::ssize(line)));
         target.refreshTitle();

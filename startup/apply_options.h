@@ -13,6 +13,8 @@ public:
     /// Stops double-clicks in the tree from opening templates for the rest of the run.
     virtual void doubleClickOff() = 0;
     virtual void setTitleText(const std::string& title) = 0;
+    /// The folder of the template files: a cp1252 program path, exactly as read.
+    virtual void setTemplatePath(const std::string& path) = 0;
     /// Sets the application title and the window caption from the title text.
     virtual void refreshTitle() = 0;
 };

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "catalogue/catalogue_model.h"
 #include "startup/file_limits.h"
 #include "toolkit/ansi_text.h"
-#include "toolkit/catalogue_model.h"
 #include "toolkit/file_stream.h"
 #include "toolkit/messages.h"
 #include "toolkit/text_lines.h"

@@ -2,8 +2,8 @@
 // when done.
 #include "templates/extraction_entry.h"
 
+#include "from/block_calls.h"
 #include "from/from.h"
-#include "platform/global_memory.h"
 
 void ExtractionEntry::Release::operator()(void* block) const {
     GlobalUnlock(block);

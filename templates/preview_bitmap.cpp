@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "from/from.h"
+#include "from/block_calls.h"
 
 namespace {
 

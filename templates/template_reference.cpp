@@ -2,8 +2,9 @@
 #include "templates/template_reference.h"
 
 #include "platform/host_path.h"
-#include "startup/template_path.h"
 #include "toolkit/ansi_text.h"
+
+std::string TemplatePath;
 
 std::optional<std::string> GetTemplateName(std::string_view entryText) {
     const long long open = ansi::pos('[', entryText);
@@ -13,8 +14,12 @@ std::optional<std::string> GetTemplateName(std::string_view entryText) {
 }
 
 std::string GetTemplateFile(const std::string& TemplateName) {
-    if (TemplatePath.empty()) return TemplateName;
-    return TemplatePath + "\\" + TemplateName;
+    return templateFileIn(TemplatePath, TemplateName);
+}
+
+std::string templateFileIn(const std::string& folder, const std::string& TemplateName) {
+    if (folder.empty()) return TemplateName;
+    return folder + "\\" + TemplateName;
 }
 
 std::string GetPreviewFile(const std::string& TemplateName) {

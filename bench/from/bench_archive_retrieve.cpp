@@ -1,6 +1,6 @@
 // One retrieval as the program makes it: open the archive, find the entry, take its bytes out.
 // Usage: bench_archive_retrieve ARCHIVE LOOKUP; exits 1 unless the whole entry came.
-#include "from/from.h"
+#include "from/block_calls.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;

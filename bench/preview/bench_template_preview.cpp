@@ -17,16 +17,16 @@
 #include <vector>
 
 #include "app/start1.h"
+#include "catalogue/tree_view.h"
 #include "platform/heap_reuse.h"
 #include "platform/host_path.h"
 #include "toolkit/application.h"
 #include "toolkit/bitmap_file.h"
 #include "toolkit/font_substitutes.h"
-#include "toolkit/tree_view.h"
 
 namespace {
 
-// Rows under the first heading of the benchmark's catalogue (make_bench_inputs.py).
+// Rows under the first heading of the benchmark's catalogue (bench/inputs.py).
 enum Row { PreviewA, PreviewB, ShotA, ShotB };
 constexpr int kCatalogue = 1; // the second heading: 2,000 entries
 
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     application::setTitle(QStringLiteral("Start"));
     const std::string program = *hostpath::toHost(hostpath::programFolder());
     const std::string make =
-        "/usr/bin/python3 " PREVIEW_BENCH_SCRIPT " " + program + " " + PREVIEW_BENCH_MEDIUM;
+        "/usr/bin/python3 " PREVIEW_BENCH_INPUTS " preview " + program + " " + PREVIEW_BENCH_MEDIUM;
     if (std::system(make.c_str()) != 0) return 1;
     QDir::setCurrent(QStringLiteral(PREVIEW_BENCH_MEDIUM));
     benchmark::Initialize(&argc, argv);

@@ -1,4 +1,4 @@
-// The catalogue search, timed on a benchmark medium (bench/startup/make_medium.py):
+// The catalogue search, timed on a benchmark medium (bench/inputs.py):
 //  - the find step: the first entry holding a word that only the last entry holds, against a
 //    plain memmem of the same word over the same text store (CPU time, median of the runs);
 //  - the search's memory at its peak, with every match counted, against the catalogue's own
@@ -24,14 +24,14 @@
 #include <string>
 #include <vector>
 
-#include "app/search_field.h"
 #include "app/start1.h"
+#include "catalogue/catalogue_model.h"
+#include "catalogue/catalogue_search.h"
+#include "catalogue/search_field.h"
+#include "catalogue/tree_view.h"
 #include "startup/load_catalogue.h"
 #include "toolkit/application.h"
-#include "toolkit/catalogue_model.h"
-#include "toolkit/catalogue_search.h"
 #include "toolkit/font_substitutes.h"
-#include "toolkit/tree_view.h"
 
 // Bytes allocated through new and not yet freed, and their peak.
 namespace {

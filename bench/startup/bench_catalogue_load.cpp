@@ -1,7 +1,7 @@
 // The program's catalogue: tree.dat loaded by its rules into the tree control, first paint.
+#include "catalogue/tree_view.h"
 #include "first_paint.h"
 #include "startup/load_catalogue.h"
-#include "toolkit/tree_view.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

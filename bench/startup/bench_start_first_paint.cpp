@@ -1,9 +1,9 @@
 // The start window on the medium in the current folder, until its first painted frame.
 #include "app/start1.h"
+#include "catalogue/tree_view.h"
 #include "first_paint.h"
 #include "toolkit/application.h"
 #include "toolkit/font_substitutes.h"
-#include "toolkit/tree_view.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/start1.h"
+#include "catalogue/tree_view.h"
 #include "support/recording_seam.h"
 #include "support/temp_folder.h"
 #include "toolkit/application.h"
-#include "toolkit/tree_view.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <QTextEdit>
 
 #include "app/hot_spot.h"
-#include "app/search_field.h"
 #include "app/start1.h"
+#include "catalogue/search_field.h"
+#include "catalogue/tree_view.h"
 #include "shell/desktop_sandbox.h"
 #include "support/recording_seam.h"
 #include "support/temp_folder.h"
 #include "toolkit/application.h"
-#include "toolkit/tree_view.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include "app/hot_spot.h"
 #include "app/start1.h"
+#include "catalogue/catalogue_model.h"
+#include "catalogue/tree_view.h"
 #include "shell/desktop_sandbox.h"
-#include "startup/template_path.h"
 #include "support/recording_seam.h"
 #include "support/temp_folder.h"
+#include "templates/template_reference.h"
 #include "toolkit/application.h"
-#include "toolkit/catalogue_model.h"
-#include "toolkit/tree_view.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "app/hot_spot.h"
 #include "app/start1.h"
 #include "app/title_label.h"
-#include "startup/template_path.h"
+#include "catalogue/catalogue_model.h"
+#include "catalogue/tree_view.h"
 #include "support/recording_seam.h"
 #include "support/temp_folder.h"
+#include "templates/template_reference.h"
 #include "toolkit/application.h"
-#include "toolkit/catalogue_model.h"
-#include "toolkit/tree_view.h"
 
 namespace {
 

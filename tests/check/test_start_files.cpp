@@ -4,7 +4,7 @@
 #include "check/options_check.h"
 #include "check/verdict.h"
 #include "check_medium.h"
-#include "startup/template_path.h"
+#include "templates/template_reference.h"
 
 using check::Severity;
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "app/start1.h"
+#include "catalogue/tree_view.h"
 #include "check/verdict.h"
 #include "check_medium.h"
 #include "support/recording_seam.h"
-#include "toolkit/tree_view.h"
 
 using check::PreviewShape;
 using check::Source;

@@ -179,7 +179,6 @@ def test_places_are_in_device_pixels_at_ratio_2(program):
         session.close()
 
 
-
 TESTS = [test_press_opens_the_selected_template,
          test_rows_and_their_actions_name_the_entries_shown,
          test_the_window_is_a_frame_and_the_views_have_names,

@@ -76,7 +76,7 @@ def main():
     launcher = private_accessibility_bus()
     built = os.path.dirname(os.path.abspath(sys.argv[1]))
     medium = tempfile.mkdtemp(prefix="start-e2e-damaged-")
-    for name in ("start", "libfrom.so"):
+    for name in ("start", "libfrom.so.1"):
         shutil.copy2(os.path.join(built, name), medium)
     make_archive(medium)
     write_medium(medium, b"Vorlagen\r\n Gut [Gut.startrec]\r\n Kaputt [Kaputt.startrec]\r\n"

@@ -15,7 +15,7 @@ def main():
     built = os.path.dirname(os.path.abspath(sys.argv[1]))
     medium = tempfile.mkdtemp(prefix="start-e2e-medium-")
     elsewhere = tempfile.mkdtemp(prefix="start-e2e-elsewhere-")
-    for name in ("start", "libfrom.so"):
+    for name in ("start", "libfrom.so.1"):
         shutil.copy2(os.path.join(built, name), medium)
     # The title comes from start.inf, which is read only after tree.dat and tips.rtf loaded.
     write_medium(medium, b"Finanzen\r\n Abo [Abo.xls]\r\n", options=b"Title=Beside The Program\r\n")

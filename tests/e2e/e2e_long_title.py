@@ -1,7 +1,6 @@
 #!/usr/bin/python3
 """End to end under Xvfb: a title longer than an X server takes as a window name (17 MiB) is
 cut; the window appears, named with the first 1024 characters of the title."""
-import os
 import shutil
 import sys
 import tempfile

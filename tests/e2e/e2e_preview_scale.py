@@ -34,7 +34,7 @@ def stripes(path, size, vertical):
 
 def write_medium(folder):
     built = os.path.dirname(os.path.abspath(sys.argv[1]))
-    for name in ("start", "libfrom.so"):
+    for name in ("start", "libfrom.so.1"):
         shutil.copy2(os.path.join(built, name), folder)
     shots = os.path.join(folder, "shots")
     os.makedirs(shots)
@@ -110,7 +110,8 @@ def main():
             """Clicks the catalogue's row below the heading, in device pixels, far enough in
             time from the click before that the two are no double-click."""
             time.sleep(DOUBLE_CLICK_SECONDS)
-            session.xdotool("mousemove", str(x + 100 * RATIO), str(y + (101 + 13 * row + 6) * RATIO),
+            session.xdotool("mousemove", str(x + 100 * RATIO),
+                            str(y + (101 + 13 * row + 6) * RATIO),
                             "click", "1")
 
         choose(1)  # Fein

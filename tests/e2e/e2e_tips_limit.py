@@ -16,7 +16,9 @@ def main():
     # The box comes before the window, so the session waits for neither.
     session = Session(sys.argv[1], medium, title=None)
     try:
-        width = lambda w: (session.geometry(w) or (0, 0, 0, 0))[2]
+        def width(w):
+            return (session.geometry(w) or (0, 0, 0, 0))[2]
+
         box = session.wait(lambda: [w for w in session.shown_windows() if 0 < width(w) < 800],
                            "the error box")[0]
         session.answer_box(box)

@@ -53,7 +53,8 @@ class WaylandDesktop:
         env = dict(os.environ, DISPLAY=outer, XDG_RUNTIME_DIR=runtime)
         env.pop("WAYLAND_DISPLAY", None)
         self.weston = subprocess.Popen(
-            ["weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland", f"--config={config}",
+            ["weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland",
+             f"--config={config}",
              "--socket=start-e2e", f"--width={SCREEN_W}", f"--height={SCREEN_H}",
              f"--log={log}"], env=env, start_new_session=True,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -18,6 +18,11 @@ import time
 
 from PIL import Image, ImageGrab
 
+# Tests wrap these two (launches.py, with_window_manager), so Session looks them up here.
+from private_desktop import build_desktop as _build_desktop
+from private_desktop import desktop_env, end as _end
+from private_desktop import start_xvfb as _start_xvfb
+
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCREEN_W, SCREEN_H = 1024, 768
 # The window is centred on the screen.
@@ -62,67 +67,6 @@ def one_template_medium(prefix, options=b"Title=E2E Medium\r\n"):
     return medium, template
 
 
-def _build_desktop(base, recorded):
-    """A type database in which the `recorded` name patterns go to the recorder application,
-    *.startnone is a type without application, and nothing else is known."""
-    data = os.path.join(base, "data")
-    os.makedirs(os.path.join(data, "mime", "packages"))
-    globs = "".join(f'<glob pattern="{pattern}"/>' for pattern in recorded)
-    with open(os.path.join(data, "mime", "packages", "start-e2e-types.xml"), "w") as f:
-        f.write('<?xml version="1.0"?>\n'
-                '<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">\n'
-                f'<mime-type type="application/x-start-recorded">{globs}</mime-type>\n'
-                '<mime-type type="application/x-start-orphan"><glob pattern="*.startnone"/>'
-                '</mime-type>\n</mime-info>\n')
-    subprocess.run(["update-mime-database", os.path.join(data, "mime")], check=True,
-                   stdout=subprocess.DEVNULL)
-    os.makedirs(os.path.join(data, "applications"))
-    recorder = os.path.join(SOURCE, "tests/shell/recorder.sh")
-    with open(os.path.join(data, "applications", "start-recorder.desktop"), "w") as f:
-        f.write("[Desktop Entry]\nType=Application\nName=Recorder\nNoDisplay=true\n"
-                "MimeType=application/x-start-recorded;\n"
-                f"Exec=/bin/sh \"{recorder}\" \"{os.path.join(base, 'record')}\" %f\n")
-    os.makedirs(os.path.join(base, "config"))
-    with open(os.path.join(base, "config", "mimeapps.list"), "w") as f:
-        f.write("[Default Applications]\n"
-                "application/x-start-recorded=start-recorder.desktop\n")
-    for empty in ("system-data", "system-config", "home"):
-        os.makedirs(os.path.join(base, empty))
-
-
-def _start_xvfb(width, height, log):
-    """Xvfb on a display it picks itself and names on a pipe once it listens.
-
-    The server binds the display's socket in the abstract namespace, which only one live server
-    can hold, so parallel runs never share a display. It must not reset when its last client
-    leaves: a reset closes a connection that arrives meanwhile, and the program's connection
-    right after the readiness probe then fails with "could not connect to display"."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
-                            stdout=log, stderr=log, pass_fds=(write_end,))
-    os.close(write_end)
-    with os.fdopen(read_end) as chosen:
-        number = chosen.readline().strip()
-    if not number.isdigit():
-        xvfb.wait()
-        log.seek(0)
-        raise AssertionError("Xvfb did not start:\n" + log.read().decode(errors="replace"))
-    _keep_german_letters(":" + number)
-    return xvfb, ":" + number
-
-
-def _keep_german_letters(display):
-    """Puts the German letters on keys of their own before any program connects. xdotool
-    otherwise maps a spare key for each such letter while typing and maps it back at once: a
-    program that reads the keyboard map after that sees another letter, now and then."""
-    subprocess.run(["xmodmap", "-e", "keycode 93 = adiaeresis Adiaeresis",
-                    "-e", "keycode 97 = odiaeresis Odiaeresis",
-                    "-e", "keycode 103 = udiaeresis Udiaeresis",
-                    "-e", "keycode 120 = ssharp U1E9E"],
-                   env=dict(os.environ, DISPLAY=display), check=True)
-
-
 def with_window_manager(start_xvfb, managers):
     """Wraps an X server start (`_start_xvfb`) so that openbox runs before the program
     connects: the program learns at connection time what the window manager supports. The
@@ -138,17 +82,6 @@ def with_window_manager(start_xvfb, managers):
             text=True).stdout, what="the window manager")
         return xvfb, display
     return start
-
-
-def _end(process):
-    """Asks `process` to end, then makes sure it has, and reaps it."""
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 PRIVATE_BUS = "START_E2E_PRIVATE_BUS"
@@ -207,14 +140,8 @@ class Session:
         self._last_click = 0.0
         self.xvfb_log = open(os.path.join(self.base, "xvfb.log"), "w+b")
         self.xvfb, self.display = _start_xvfb(*screen, self.xvfb_log)
-        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                        HOME=self.home,
-                        XDG_DATA_HOME=os.path.join(self.base, "data"),
-                        XDG_DATA_DIRS=os.path.join(self.base, "system-data"),
-                        XDG_CONFIG_HOME=os.path.join(self.base, "config"),
-                        XDG_CONFIG_DIRS=os.path.join(self.base, "system-config"),
-                        GIO_USE_VFS="local")
-        self.env.pop("XDG_CURRENT_DESKTOP", None)
+        self.env = desktop_env(self.base, self.home, DISPLAY=self.display,
+                               QT_QPA_PLATFORM="xcb")
         self.app_log = open(os.path.join(self.base, "start.log"), "w+b")
         try:
             command = start if isinstance(start, list) else [start]

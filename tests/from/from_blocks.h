@@ -10,11 +10,11 @@
 #include <string>
 
 /// The block's bytes; the block is unlocked and freed. Never call with nullptr.
-inline std::string takeBlock(HGLOBAL block) {
-    const auto* data = static_cast<const char*>(GlobalLock(block));
-    std::string bytes(data, GlobalSize(block));
-    GlobalUnlock(block);
-    GlobalFree(block);
+inline std::string takeBlock(void* block) {
+    const auto* data = static_cast<const char*>(from::GlobalLock(block));
+    std::string bytes(data, from::GlobalSize(block));
+    from::GlobalUnlock(block);
+    from::GlobalFree(block);
     return bytes;
 }
 

@@ -9,12 +9,20 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
 #include <zip.h>
 
 namespace {
+
+// A new folder under the tests' temporary folder: two runs of the suite at once share none.
+std::filesystem::path freshFolder(const std::string& name) {
+    std::string pattern = testing::TempDir() + name + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+    return pattern;
+}
 
 const std::string kZipDir = START_TEST_DATA_DIR "/from/zip/";
 
@@ -35,7 +43,7 @@ std::optional<std::string> lookUp(const std::string& archive, const std::string&
     const int32_t index = From_FindFirstFile(handle, lookup.c_str());
     std::optional<std::string> found;
     if (index >= 0) {
-        HGLOBAL block = From_RetrieveFile(handle, index);
+        void* block = From_RetrieveFile(handle, index);
         EXPECT_NE(block, nullptr) << lookup;
         if (block) found = takeBlock(block);
     }
@@ -183,7 +191,7 @@ TEST(FromArchive, TheLastErrorSaysWhetherTheEntryCameWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int32_t handle = From_OpenFile(c.archive.c_str());
-        HGLOBAL block = From_RetrieveFile(handle, From_FindFirstFile(handle, c.lookup.c_str()));
+        void* block = From_RetrieveFile(handle, From_FindFirstFile(handle, c.lookup.c_str()));
         EXPECT_EQ(From_GetLastError(), c.outcome);
         if (block) takeBlock(block);
         From_CloseFile(handle);
@@ -193,30 +201,31 @@ TEST(FromArchive, TheLastErrorSaysWhetherTheEntryCameWhole) {
 // The directory was read when the archive was opened; the file shrinks before the entry is
 // taken out, as a medium changed or pulled meanwhile: the entry is unreadable, nothing ends.
 TEST(FromArchive, AnArchiveThatShrinksAfterOpeningGivesAnUnreadableEntry) {
-    const std::filesystem::path copy = testing::TempDir() + "from-shrinking.zip";
+    const std::filesystem::path folder = freshFolder("from-shrinking");
+    const std::filesystem::path copy = folder / "shrinking.zip";
     std::filesystem::copy_file(kZipDir + "zip_deflate.zip", copy,
                                std::filesystem::copy_options::overwrite_existing);
     const int32_t handle = From_OpenFile(copy.c_str());
     const int32_t index = From_FindFirstFile(handle, "big.txt");
     ASSERT_GE(index, 0);
     std::filesystem::resize_file(copy, 100);
-    HGLOBAL block = From_RetrieveFile(handle, index);
+    void* block = From_RetrieveFile(handle, index);
     EXPECT_EQ(From_GetLastError(), FROM_ENTRY_UNREADABLE);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(takeBlock(block), "");
     From_CloseFile(handle);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(FromArchive, AnEntryOfNoBytesComesWhole) {
-    const std::filesystem::path folder = testing::TempDir() + "from-empty-entry";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = freshFolder("from-empty-entry");
     std::ofstream(folder / "leer.txt").close();
     const std::string zip = (folder / "leer.zip").string();
     std::filesystem::remove(zip);
     const std::string command = "cd '" + folder.string() + "' && zip -q leer.zip leer.txt";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const int32_t handle = From_OpenFile(zip.c_str());
-    HGLOBAL block = From_RetrieveFile(handle, From_FindFirstFile(handle, "leer.txt"));
+    void* block = From_RetrieveFile(handle, From_FindFirstFile(handle, "leer.txt"));
     EXPECT_EQ(From_GetLastError(), FROM_ENTRY_WHOLE);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(takeBlock(block), "");
@@ -230,7 +239,7 @@ TEST(FromArchive, UnreadableArchivesAreEmpty) {
         const int32_t handle = From_OpenFile(path.c_str());
         EXPECT_GT(handle, 0) << path;
         EXPECT_EQ(From_FindFirstFile(handle, "Abo.xls"), -1) << path;
-        HGLOBAL block = From_RetrieveFile(handle, 0);
+        void* block = From_RetrieveFile(handle, 0);
         ASSERT_NE(block, nullptr) << path;
         EXPECT_EQ(takeBlock(block), "") << path;
         EXPECT_EQ(From_CloseFile(handle), 0) << path;
@@ -247,7 +256,7 @@ TEST(FromArchive, HandlesAreSmallReusedAndBlocksOutliveThem) {
     EXPECT_NE(first, second);
     EXPECT_LT(second, 100);
 
-    HGLOBAL block = From_RetrieveFile(second, From_FindFirstFile(second, "Abo.xls"));
+    void* block = From_RetrieveFile(second, From_FindFirstFile(second, "Abo.xls"));
     EXPECT_EQ(From_CloseFile(second), 0);
     EXPECT_EQ(From_CloseFile(second), -1) << "closed twice";
     EXPECT_EQ(From_FindFirstFile(second, "Abo.xls"), -1) << "closed handle";
@@ -282,8 +291,7 @@ TEST(FromArchive, EntryTooBigForMemoryGivesNoBlock) {
 // A deflated entry is inflated in one pass into a block of its declared size; a declared size
 // or CRC that the stream does not bear out must still give an empty block.
 TEST(FromArchive, DeflatedEntriesMustMatchTheirDeclaredSizeAndCrc) {
-    const std::filesystem::path folder = testing::TempDir() + "from-deflate-lies";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = freshFolder("from-deflate-lies");
     struct Case {
         const char* name;
         const char* patch; // Python applied to the central record `r` of the one entry
@@ -312,7 +320,7 @@ TEST(FromArchive, DeflatedEntriesMustMatchTheirDeclaredSizeAndCrc) {
             c.patch + "\nd[at:] = r; open('" + zip + "', 'wb').write(d)\"";
         ASSERT_EQ(std::system(make.c_str()), 0);
         const int32_t handle = From_OpenFile(zip.c_str());
-        HGLOBAL block = From_RetrieveFile(handle, From_FindFirstFile(handle, "lies.txt"));
+        void* block = From_RetrieveFile(handle, From_FindFirstFile(handle, "lies.txt"));
         EXPECT_EQ(From_GetLastError(), c.outcome);
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(takeBlock(block), c.outcome == FROM_ENTRY_WHOLE ? bigText() : std::string());

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     if (argc != 3) return 2;
     int32_t archive = From_OpenFile(argv[1]);
     int32_t index = From_FindFirstFile(archive, "Sub\\Abo.xls");
-    HGLOBAL block = From_RetrieveFile(archive, index);
+    void* block = From_RetrieveFile(archive, index);
     int32_t outcome = From_GetLastError();
     From_CloseFile(archive);
     if (!block || outcome != FROM_ENTRY_WHOLE) return 3;
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     GlobalUnlock(block);
     GlobalFree(block);
 
-    HGLOBAL pixels = NULL;
+    void* pixels = NULL;
     int32_t unused, width, height, format;
     if (From_PNGReadImage(argv[2], &pixels, &unused, &width, &height, &format, 1, 300) != 0)
         return 4;

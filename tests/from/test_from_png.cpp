@@ -33,7 +33,7 @@ Picture expected(const std::string& name) {
 }
 
 int32_t decode(const std::string& path, Picture& p, int32_t scale = 1, int32_t maxSize = 300) {
-    HGLOBAL block = nullptr;
+    void* block = nullptr;
     int32_t unused = 0x5A5A;
     const int32_t result = From_PNGReadImage(path.c_str(), &block, &unused, &p.width, &p.height,
                                              &p.format, scale, maxSize);
@@ -156,7 +156,7 @@ TEST(FromPng, RefusesBrokenFilesAndBombsWithoutTouchingResults) {
         EXPECT_EQ(got.height, -7) << path;
         EXPECT_EQ(got.format, -7) << path;
     }
-    HGLOBAL block = nullptr;
+    void* block = nullptr;
     int32_t w = 0, h = 0, f = 0;
     EXPECT_NE(From_PNGReadImage(nullptr, &block, nullptr, &w, &h, &f, 1, 300), 0);
     EXPECT_NE(

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bounded_probe.h"
+#include "catalogue/catalogue_model.h"
 #include "check/check_medium.h"
 #include "check/medium_check.h"
 #include "from/from.h"
@@ -26,7 +27,6 @@
 #include "templates/preview_bitmap.h"
 #include "test_paths.h"
 #include "toolkit/bitmap_file.h"
-#include "toolkit/catalogue_model.h"
 #include "toolkit/toolkit_error.h"
 
 namespace {
@@ -38,6 +38,7 @@ public:
     void fullExpand() override {}
     void doubleClickOff() override {}
     void setTitleText(const std::string&) override {}
+    void setTemplatePath(const std::string&) override {}
     void refreshTitle() override {}
 };
 

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_model.h"
 #include "startup/apply_options.h"
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
-#include "startup/template_path.h"
 #include "support/temp_folder.h"
-#include "toolkit/catalogue_model.h"
 #include "toolkit/toolkit_error.h"
 
 namespace {
@@ -93,9 +92,11 @@ public:
     void fullExpand() override { ++expansions; }
     void doubleClickOff() override { ++doubleClickOffs; }
     void setTitleText(const std::string& text) override { title = text; }
+    void setTemplatePath(const std::string& path) override { templatePath = path; }
     void refreshTitle() override { ++refreshes; }
     int expansions = 0, doubleClickOffs = 0, refreshes = 0;
     std::optional<std::string> title;
+    std::string templatePath;
 };
 
 TEST(HostileOptions, EveryByteIsALineOrItsEnd) {
@@ -119,14 +120,12 @@ TEST(HostileOptions, EveryByteIsALineOrItsEnd) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         folder.write("start.inf", c.bytes);
-        TemplatePath.clear();
         RecordingOptions target;
         applyOptions("start.inf", target);
         EXPECT_EQ(target.refreshes, c.refreshes);
         EXPECT_EQ(target.title, c.title);
-        EXPECT_EQ(TemplatePath, c.path);
+        EXPECT_EQ(target.templatePath, c.path);
     }
-    TemplatePath.clear();
 }
 
 TEST(HostileTips, EveryFileShowsWhatCanBeRead) {

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Writes the preview fixtures into tests/preview/data: preview PNGs made by PIL and small frame
 BMPs made by ImageMagick in the variants real tools write (Windows 3, V5 and OS/2 headers; 24,
-32 and 8 bits; ImageMagick writes 8-bit palettes RLE-compressed), with a V4 and a top-down file derived from them, and files cut short in
-their pixel data as a broken copy leaves them."""
+32 and 8 bits; ImageMagick writes 8-bit palettes RLE-compressed), with a V4 and a top-down file
+derived from them, and files cut short in their pixel data as a broken copy leaves them."""
 import os
 import struct
 import subprocess
@@ -87,11 +87,14 @@ def top_down(bottom_up):
     return bytes(header) + b"".join(reversed(rows))
 
 
+def out(name):
+    return os.path.join(FRAMES, name)
+
+
 def variants():
     with tempfile.TemporaryDirectory() as tmp:
         source = os.path.join(tmp, "marked.png")
         marked().save(source)
-        out = lambda name: os.path.join(FRAMES, name)
         convert(source, "BMP3:" + out("win3_24.bmp"), "-type", "TrueColor")
         convert(source, "BMP:" + out("v5_24.bmp"), "-type", "TrueColor")
         convert(source, "BMP:" + out("v5_32_alpha.bmp"), "-type", "TrueColorAlpha")
@@ -109,8 +112,8 @@ def variants():
 
 def cut_short():
     """Two files that end halfway into their pixel data: plain rows and RLE."""
-    out = lambda name: os.path.join(FRAMES, name)
-    for name, cut in [("win3_24.bmp", "win3_24_cut.bmp"), ("win3_8_palette.bmp", "win3_8_rle_cut.bmp")]:
+    for name, cut in [("win3_24.bmp", "win3_24_cut.bmp"),
+                      ("win3_8_palette.bmp", "win3_8_rle_cut.bmp")]:
         with open(out(name), "rb") as f:
             whole = f.read()
         offset = struct.unpack_from("<I", whole, 10)[0]

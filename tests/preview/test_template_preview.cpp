@@ -11,12 +11,12 @@
 #include <QTest>
 
 #include "app/start1.h"
+#include "catalogue/tree_view.h"
 #include "platform/host_path.h"
 #include "support/recording_seam.h"
 #include "support/temp_folder.h"
 #include "test_paths.h"
 #include "toolkit/application.h"
-#include "toolkit/tree_view.h"
 
 namespace {
 

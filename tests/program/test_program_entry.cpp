@@ -26,6 +26,41 @@ TEST(ProgramEntry, HelpAndVersionNeedNoDisplay) {
     }
 }
 
+// An option neither program knows is named in one line that points to --help, before anything
+// opens; start's status is 2, start-check's its "cannot check" 3. Qt's own options still pass
+// start's check (the folder that does not exist is then what ends it).
+TEST(ProgramEntry, UnknownOptionsAreNamedInOneLine) {
+    struct Case {
+        const char* program;
+        QStringList args;
+        int status;
+        QByteArray err;
+    };
+    const Case cases[] = {
+        {"start", {"--unknown"}, 2, "start: unknown option '--unknown'. Try 'start --help'.\n"},
+        {"start",
+         {"/no/such/medium", "-x"},
+         2,
+         "start: unknown option '-x'. Try 'start --help'.\n"},
+        {"start-check",
+         {"--unknown", "/media/cd"},
+         3,
+         "start-check: unknown option '--unknown'. Try 'start-check --help'.\n"},
+        {"start",
+         {"-platform", "offscreen", "--style", "fusion", "-reverse", "-qwindowtitle", "-t",
+          "/no/such/medium"},
+         1,
+         "start: cannot open the medium folder /no/such/medium: No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = runProgram(c.program, c.args, withoutDisplay());
+        EXPECT_EQ(run.how, QProcess::NormalExit) << c.program;
+        EXPECT_EQ(run.status, c.status) << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.err, c.err) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
+
 // tree.dat in the current folder or in the program folder decides; the start-up files in the
 // current folder are found without regard to case, as the loaders find them.
 TEST(MediumFolder, ProgramFolderOnlyWhenTheCurrentFolderHoldsNoStartUpFile) {

@@ -1,8 +1,8 @@
 // Helpers for the RTF reader tests.
 #include "tests/rtf/rtf_test_support.h"
 
+#include "rtf/rtf_reader.h"
 #include "test_paths.h"
-#include "toolkit/rtf/rtf_reader.h"
 
 #include <QGuiApplication>
 #include <QTextBlock>

@@ -1,6 +1,6 @@
 // Tests the RTF reader on small inline streams: detection, text, characters, paragraphs.
+#include "rtf/rtf_reader.h"
 #include "tests/rtf/rtf_test_support.h"
-#include "toolkit/rtf/rtf_reader.h"
 
 #include <QColor>
 #include <QTextDocument>

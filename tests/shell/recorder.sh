@@ -6,6 +6,8 @@
 record=$1
 stat=$(cat /proc/$$/stat)
 rest=${stat#*) }
+# The fields of the stat line, split on purpose.
+# shellcheck disable=SC2086
 set -- "$2" $rest
 printf '%s\n' "$1" >> "$record.all"
 printf '%s\n%s\n%s\n' "$1" "$3" "$5" > "$record.part" && mv "$record.part" "$record"

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "startup/apply_options.h"
-#include "startup/template_path.h"
 
 namespace {
 
@@ -10,9 +9,11 @@ struct Recorder final : OptionsTarget {
     void fullExpand() override { log += "expand;"; }
     void doubleClickOff() override { log += "dblclick-off;"; }
     void setTitleText(const std::string& text) override { title = text; }
+    void setTemplatePath(const std::string& path) override { templatePath = path; }
     void refreshTitle() override { log += "refresh(" + title + ");"; }
     std::string log;
     std::string title = "<none>";
+    std::string templatePath = "<unset>";
 };
 
 struct Case {
@@ -51,13 +52,11 @@ class ApplyOptions : public testing::TestWithParam<Case> {};
 
 TEST_P(ApplyOptions, AppliesEachLine) {
     const Case& c = GetParam();
-    TemplatePath = "<unset>";
     Recorder target;
     applyOptionsText(c.text, target);
     EXPECT_EQ(target.log, c.log);
     EXPECT_EQ(target.title, c.title);
-    EXPECT_EQ(TemplatePath, c.templatePath);
-    TemplatePath.clear();
+    EXPECT_EQ(target.templatePath, c.templatePath);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ApplyOptions, testing::ValuesIn(kCases),

@@ -1,8 +1,8 @@
 // The catalogue's placement rules, its indentation error and its byte handling.
 #include <gtest/gtest.h>
 
+#include "catalogue/catalogue_model.h"
 #include "startup/load_catalogue.h"
-#include "toolkit/catalogue_model.h"
 #include "toolkit/toolkit_error.h"
 
 namespace {

@@ -39,7 +39,7 @@ def main():
             medium = tempfile.mkdtemp(prefix="start-e2e-medium-", dir=work)
             make_archive_only_catalogue(medium)
             shutil.copy(os.path.join(built, "start"), medium)
-            shutil.copy(os.path.join(built, "libfrom.so"), medium)
+            shutil.copy(os.path.join(built, "libfrom.so.1"), medium)
             shutil.copy(os.path.join(built, "vorlagen.dat"), medium)
             parent, home = home_under_read_only_parent(os.path.join(work, name.hex()), name)
             before = sorted(os.listdir(parent))
@@ -55,7 +55,7 @@ def main():
         # A program folder whose name is not UTF-8, started from elsewhere.
         medium = os.path.join(os.fsencode(work), b"medium\xff")
         os.makedirs(medium)
-        for name in ("start", "libfrom.so", "vorlagen.dat"):
+        for name in ("start", "libfrom.so.1", "vorlagen.dat"):
             shutil.copy(os.path.join(built, name), os.path.join(medium, name.encode()))
         make_archive_only_catalogue(os.fsdecode(medium))
         elsewhere = os.path.join(work, "elsewhere")

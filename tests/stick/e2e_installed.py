@@ -4,7 +4,8 @@
 Told a medium (`start MEDIUM_FOLDER`, started in another folder) it shows that medium's preview
 from its shots/ and opens a template from its vorlagen.dat. Started without one, it finds the
 media mounted in /media/USER: with none there it asks for the folder; with two there, it asks
-which in a short list, and the one chosen opens. Runs as root in a mount namespace of its own (a private /media).
+which in a short list, and the one chosen opens. Runs as root in a mount namespace of its own
+(a private /media).
 """
 import os
 import pwd

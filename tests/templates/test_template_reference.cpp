@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/host_path.h"
-#include "startup/template_path.h"
 #include "templates/template_reference.h"
 
 namespace {

@@ -38,7 +38,7 @@ def over_white(c, a):
 def expected(path):
     with open(path, "rb") as f:
         head = f.read(29)
-    depth, ctype = head[24], head[25]
+    ctype = head[25]
     im = Image.open(path)
     im.load()
     w, h = im.size
@@ -46,7 +46,7 @@ def expected(path):
         if im.mode == "I":
             data = bytes(v >> 8 for v in im.getdata())
         elif im.mode == "LA":
-            data = bytes(over_white(l, a) for l, a in im.getdata())
+            data = bytes(over_white(v, a) for v, a in im.getdata())
         else:
             rgba = im.convert("RGBA")
             data = bytes(over_white(r, a) for r, g, b, a in rgba.getdata())
@@ -205,7 +205,8 @@ def archives():
 def glued_archives():
     """Archives as found in the wild: glued behind other bytes with cat, as a self-extractor
     is (offsets not adjusted), the same adjusted by zip -A, and names differing only in case."""
-    stub = b"#!/bin/sh\necho this stub stands for a self-extractor\nexit 0\n" + bytes(range(256)) * 16
+    stub = (b"#!/bin/sh\necho this stub stands for a self-extractor\nexit 0\n"
+            + bytes(range(256)) * 16)
     for source, out in [("zip_deflate.zip", "glued.zip"), ("py_zip64.zip", "glued_zip64.zip")]:
         with open(os.path.join(ZIP, source), "rb") as f:
             archive = f.read()
@@ -260,7 +261,7 @@ def damage(path):
         pos = data.find(b"PK\x01\x02", cd_start)
         while pos >= 0:
             n = struct.unpack_from("<H", data, pos + 28)[0]
-            if data[pos + 46 : pos + 46 + n] == name.encode():
+            if data[pos + 46:pos + 46 + n] == name.encode():
                 struct.pack_into("<I", data, pos + 24, size)
             pos = data.find(b"PK\x01\x02", pos + 4)
 

@@ -86,7 +86,8 @@ def archives():
         z.writestr("Steuer\x01zeichen.startrec", b"control")
         z.writestr("-rf.startrec", b"dash")
         z.writestr("Start.desktop",
-                   b"[Desktop Entry]\nType=Application\nName=x\nExec=touch /tmp/start-hostile-marker\n")
+                   b"[Desktop Entry]\nType=Application\nName=x\nExec=touch "
+                   b"/tmp/start-hostile-marker\n")
         z.writestr(zipfile.ZipInfo("run.sh"), b"#!/bin/sh\ntouch /tmp/start-hostile-marker\n")
     put("archives", "names.zip", names.getvalue())
 
@@ -139,7 +140,8 @@ def pictures():
     # A tiny file that declares 60000 × 60000 pixels (10 GB as RGB).
     bomb_rows = zlib.compress(b"\0" * 60001 * 4, 9)
     put("pictures", "huge_declared.png",
-        b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 60000, 60000, 8, 2, 0, 0, 0)) +
+        b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR",
+                                     struct.pack(">IIBBBBB", 60000, 60000, 8, 2, 0, 0, 0)) +
         chunk(b"IDAT", bomb_rows) + chunk(b"IEND", b""))
     damaged = bytearray(good)
     at = damaged.index(b"IDAT")
