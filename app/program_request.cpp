@@ -23,12 +23,14 @@ bool takesValue(std::string_view option) {
     return false;
 }
 
-// Qt takes its options with one dash or two; the style also as -style=NAME.
+// Qt takes its options with one dash or two; the style and the style sheet also as -style=NAME
+// and -stylesheet=FILE.
 bool isQtOption(std::string_view arg) {
     if (arg.starts_with("--")) arg.remove_prefix(1);
     for (const std::string_view known : kAlone)
         if (arg == known) return true;
-    return takesValue(arg) || arg.starts_with("-style=") || arg.starts_with("-qmljsdebugger=");
+    return takesValue(arg) || arg.starts_with("-style=") || arg.starts_with("-stylesheet=") ||
+           arg.starts_with("-qmljsdebugger=");
 }
 
 } // namespace

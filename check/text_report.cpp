@@ -97,7 +97,7 @@ void writeBriefFindings(const MediumReport& report, Group group, FindingList::It
     for (const auto& kind : totals)
         shown += std::min(kind.second, kBriefFindingsOfAKind);
     std::vector<std::pair<std::string_view, std::size_t>> seen; // in the order first met
-    for (; shown > 0; ++next) {
+    for (; shown > 0 && next != report.findings.end(); ++next) {
         const std::string_view kind = next.kind();
         auto at = std::find_if(seen.begin(), seen.end(),
                                [kind](const auto& s) { return s.first == kind; });

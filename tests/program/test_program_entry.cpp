@@ -48,7 +48,7 @@ TEST(ProgramEntry, UnknownOptionsAreNamedInOneLine) {
          "start-check: unknown option '--unknown'. Try 'start-check --help'.\n"},
         {"start",
          {"-platform", "offscreen", "--style", "fusion", "-reverse", "-qwindowtitle", "-t",
-          "/no/such/medium"},
+          "-stylesheet=none.qss", "/no/such/medium"},
          1,
          "start: cannot open the medium folder /no/such/medium: No such file or directory\n"},
     };
