@@ -56,6 +56,7 @@ struct OfficeBatch::Pass {
     std::size_t next = 0;                 ///< the first of `pending` it has not named yet
     std::optional<std::size_t> exporting; ///< named, and its PDF being written
     Clock::time_point lastNews = Clock::now();
+    bool heard = false; ///< it has named a file or a failure to load one
     std::string partLine;
 };
 
@@ -146,7 +147,7 @@ bool OfficeBatch::startPass(const std::string& soffice, const std::vector<std::s
 
 void OfficeBatch::runPass(const std::string& soffice, std::vector<std::size_t>& left,
                           const OfficeBatchEvents& events) {
-    Pass pass{left, 0, std::nullopt, Clock::now(), {}};
+    Pass pass{left, 0, std::nullopt, Clock::now(), false, {}};
     left.clear();
     if (!startPass(soffice, pass.pending)) {
         const std::string why = m_process->errorString().toStdString();
@@ -173,10 +174,9 @@ void OfficeBatch::runPass(const std::string& soffice, std::vector<std::size_t>& 
         if (Clock::now() - pass.lastNews > m_perFile) {
             processgroup::killGroup(*m_process);
             m_process.reset();
-            left = blame(pass,
-                         "LibreOffice did not finish converting it in " +
-                             std::to_string(m_perFile.count()) + " s",
-                         events);
+            const std::string limit = std::to_string(m_perFile.count()) + " s";
+            left = blame(pass, "LibreOffice did not finish converting it in " + limit,
+                         "LibreOffice did not begin converting in " + limit, events);
             return;
         }
     }
@@ -185,7 +185,8 @@ void OfficeBatch::runPass(const std::string& soffice, std::vector<std::size_t>& 
     const bool crashed = m_process->exitStatus() == QProcess::CrashExit;
     m_process.reset();
     if (crashed && pass.next < pass.pending.size()) {
-        left = blame(pass, "LibreOffice stopped while converting it", events);
+        left = blame(pass, "LibreOffice stopped while converting it",
+                     "LibreOffice stopped before it converted anything", events);
         return;
     }
     if (pass.exporting) settle(*pass.exporting, events);
@@ -208,6 +209,7 @@ void OfficeBatch::hear(Pass& pass, const std::string& line, const OfficeBatchEve
             pass.exporting = pass.pending[k];
             pass.next = k + 1;
             pass.lastNews = Clock::now();
+            pass.heard = true;
             return;
         }
         return;
@@ -220,6 +222,7 @@ void OfficeBatch::hear(Pass& pass, const std::string& line, const OfficeBatchEve
             settle(pass.pending[pass.next++], events);
         }
         pass.lastNews = Clock::now();
+        pass.heard = true;
         return;
     }
     if (line.starts_with("Error:")) {
@@ -233,9 +236,20 @@ void OfficeBatch::hear(Pass& pass, const std::string& line, const OfficeBatchEve
 }
 
 // The file LibreOffice was busy with when it hung or died fails with `reason`; the files
-// after it are returned, to be converted by a new process.
+// after it are returned, to be converted by a new process. When it twice in a row says
+// nothing before it hangs or dies, LibreOffice itself is at fault, not the file, and every
+// file left fails with `silentReason`.
 std::vector<std::size_t> OfficeBatch::blame(Pass& pass, const std::string& reason,
+                                            const std::string& silentReason,
                                             const OfficeBatchEvents& events) {
+    m_silentStops = pass.heard ? 0 : m_silentStops + 1;
+    if (m_silentStops >= 2) {
+        for (std::size_t k = pass.next; k < pass.pending.size(); ++k) {
+            m_staged[pass.pending[k]].settled = true;
+            events.failed(m_staged[pass.pending[k]].job, silentReason);
+        }
+        return {};
+    }
     std::optional<std::size_t> culprit;
     if (pass.exporting && !pdfComplete(pdfOf(*pass.exporting))) {
         culprit = pass.exporting;

@@ -40,8 +40,8 @@ public:
     OfficeBatch& operator=(const OfficeBatch&) = delete;
 
     /// Converts every file with `soffice` from PATH, in one process, which is started again
-    /// with the files still left when it hangs over one file or dies; each file ends as
-    /// converted or failed exactly once.
+    /// with the files still left when it hangs over one file or dies (unless it did so twice
+    /// in a row before naming any file); each file ends as converted or failed exactly once.
     void run(const OfficeBatchEvents& events);
 
 private:
@@ -53,6 +53,7 @@ private:
     bool startPass(const std::string& soffice, const std::vector<std::size_t>& files);
     void hear(Pass& pass, const std::string& line, const OfficeBatchEvents& events);
     std::vector<std::size_t> blame(Pass& pass, const std::string& reason,
+                                   const std::string& silentReason,
                                    const OfficeBatchEvents& events);
     void settle(std::size_t staged, const OfficeBatchEvents& events);
     std::string pdfOf(std::size_t staged) const;
@@ -62,6 +63,7 @@ private:
     std::vector<Staged> m_staged;
     std::unique_ptr<QProcess> m_process;
     int m_passes = 0;
+    int m_silentStops = 0; ///< passes in a row that hung or died before saying anything
 };
 
 } // namespace make

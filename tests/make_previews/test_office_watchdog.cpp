@@ -13,9 +13,11 @@
 namespace {
 
 // Prints LibreOffice's lines and writes a PDF for each file, but hangs (with a child of its
-// own) over a file that says HANG, and dies over one that says CRASH.
+// own) over a file that says HANG, and dies over one that says CRASH (or at once, when a file
+// "broken" lies beside it).
 constexpr const char* kStandIn = R"(#!/bin/bash
 echo $$ >> "$(dirname "$0")/starts"
+if [ -e "$(dirname "$0")/broken" ]; then kill -SEGV $$; fi
 outdir=; files=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -35,8 +37,15 @@ for f in "${files[@]}"; do
 done
 )";
 
-TEST(OfficeWatchdog, HungAndDeadFilesNamedTheRestConvertedNothingLeft) {
-    const TempFolder folder;
+// Templates holding `contents` converted by the stand-in with the watchdog at `limit`: how
+// each ended, by job, and the process groups of its starts.
+struct Batch {
+    std::map<std::size_t, std::string> outcome;
+    QList<QByteArray> starts;
+};
+
+Batch convert(const TempFolder& folder, const std::vector<std::string>& contents,
+              std::chrono::seconds limit) {
     folder.write("bin/soffice", kStandIn);
     QFile::setPermissions(QString::fromStdString(folder.path() + "/bin/soffice"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -44,39 +53,57 @@ TEST(OfficeWatchdog, HungAndDeadFilesNamedTheRestConvertedNothingLeft) {
         QPdfWriter page(QString::fromStdString(folder.path() + "/bin/page.pdf"));
         QPainter(&page).drawText(100, 100, "Seite");
     }
-    const std::vector<std::string> contents = {"eins", "HANG", "zwei", "BROKEN", "CRASH", "drei"};
     std::vector<make::OfficeFile> files;
     for (std::size_t i = 0; i < contents.size(); ++i) {
         folder.write("t" + std::to_string(i) + ".odt", contents[i]);
         files.push_back({i * 10, folder.path() + "/t" + std::to_string(i) + ".odt"});
     }
-    std::map<std::size_t, std::string> outcome;
+    Batch batch;
     {
         const PathSetTo standIn(folder.path() + "/bin:/usr/bin:/bin");
-        make::OfficeBatch batch(files, std::chrono::seconds(2));
-        batch.run({[&](std::size_t job, const std::string& pdf) {
-                       EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-                       outcome[job] = "converted";
-                   },
-                   [&](std::size_t job, const std::string& reason) { outcome[job] = reason; },
-                   {}});
+        make::OfficeBatch office(files, limit);
+        office.run(
+            {[&](std::size_t job, const std::string& pdf) {
+                 EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+                 batch.outcome[job] = "converted";
+             },
+             [&](std::size_t job, const std::string& reason) { batch.outcome[job] = reason; },
+             {}});
     }
+    QFile starts(QString::fromStdString(folder.path() + "/bin/starts"));
+    if (starts.open(QIODevice::ReadOnly)) batch.starts = starts.readAll().trimmed().split('\n');
+    for (const auto& pid : batch.starts)
+        EXPECT_TRUE(groupGone(pid.toInt())) << "left behind: group " << pid.toStdString();
+    return batch;
+}
+
+TEST(OfficeWatchdog, HungAndDeadFilesNamedTheRestConverted) {
+    const TempFolder folder;
+    const Batch batch = convert(folder, {"eins", "HANG", "zwei", "BROKEN", "CRASH", "drei"},
+                                std::chrono::seconds(5));
     const std::map<std::size_t, std::string> expected = {
         {0, "converted"},
-        {10, "LibreOffice did not finish converting it in 2 s"},
+        {10, "LibreOffice did not finish converting it in 5 s"},
         {20, "converted"},
         {30, "LibreOffice could not convert it: source file could not be loaded"},
         {40, "LibreOffice stopped while converting it"},
         {50, "converted"}};
-    EXPECT_EQ(outcome, expected);
+    EXPECT_EQ(batch.outcome, expected);
+    // Started once, again after the hang, again after the crash.
+    EXPECT_EQ(batch.starts.size(), 3);
+}
 
-    // Started once, again after the hang, again after the crash; no process of any is left.
-    QFile starts(QString::fromStdString(folder.path() + "/bin/starts"));
-    ASSERT_TRUE(starts.open(QIODevice::ReadOnly));
-    const auto pids = starts.readAll().trimmed().split('\n');
-    EXPECT_EQ(pids.size(), 3);
-    for (const auto& pid : pids)
-        EXPECT_TRUE(groupGone(pid.toInt())) << pid.toStdString();
+TEST(OfficeWatchdog, LibreOfficeDyingAtOnceIsNotBlamedOnEveryFile) {
+    const TempFolder folder;
+    folder.write("bin/broken", "");
+    const Batch batch = convert(folder, {"eins", "zwei", "drei", "vier"}, std::chrono::seconds(5));
+    const std::map<std::size_t, std::string> expected = {
+        {0, "LibreOffice stopped while converting it"},
+        {10, "LibreOffice stopped before it converted anything"},
+        {20, "LibreOffice stopped before it converted anything"},
+        {30, "LibreOffice stopped before it converted anything"}};
+    EXPECT_EQ(batch.outcome, expected);
+    EXPECT_EQ(batch.starts.size(), 2);
 }
 
 } // namespace
