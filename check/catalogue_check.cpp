@@ -107,10 +107,10 @@ std::string fromAuthorsUtf8(std::string_view utf8, MediumReport& report) {
         for (const std::string& character : fault.characters)
             shown << QStringLiteral("\"%1\" (U+%2)")
                          .arg(QString::fromStdString(character))
-                         .arg(QString::number(QString::fromStdString(character).toUcs4().front(),
-                                              16)
-                                  .toUpper()
-                                  .rightJustified(4, u'0'));
+                         .arg(
+                             QString::number(QString::fromStdString(character).toUcs4().front(), 16)
+                                 .toUpper()
+                                 .rightJustified(4, u'0'));
         add(report, Severity::Error, fault.line, fault.notUtf8 ? "not-utf-8" : "no-cp1252",
             fault.notUtf8 ? QStringLiteral("is not UTF-8 (--source-utf8), so it cannot be "
                                            "converted for the window")

@@ -32,8 +32,7 @@ void checkTitleWidth(std::string_view text, MediumReport& report) {
     const std::string& title = report.options.title;
     const std::size_t fitting = titleplate::charactersThatFit(title);
     if (fitting >= title.size()) return;
-    const std::string_view drawn =
-        std::string_view(title).substr(0, titleplate::LongestTitle);
+    const std::string_view drawn = std::string_view(title).substr(0, titleplate::LongestTitle);
     const int wide =
         titleplate::layOut(ansi::toDisplay(drawn), QFontMetrics(titleplate::font())).width;
     report.findings.push_back(

@@ -5,6 +5,7 @@
 
 #include "startup/title_layout.h"
 #include "toolkit/ansi_text.h"
+#include "toolkit/font_substitutes.h"
 
 namespace titleplate {
 namespace {
@@ -27,6 +28,8 @@ int width() {
 
 // The longest start of the title whose drawn line fits: what an author can keep of it.
 std::size_t charactersThatFit(std::string_view title) {
+    // A tool measures with the font the window draws with, also where Arial is not installed.
+    installFontSubstitutes();
     const QFontMetrics metrics(font());
     const QString shown = ansi::toDisplay(title.substr(0, LongestTitle));
     const auto fits = [&](qsizetype n) { return layOut(shown.left(n), metrics).width <= width(); };

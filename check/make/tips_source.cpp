@@ -88,8 +88,8 @@ void writeCopy(const QString& path, const std::string& bytes, const std::string&
     QFile copy(path);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
         copy.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes) || !copy.flush())
-        throw fault(hostPath, "cannot copy it into a temporary folder: " +
-                                  copy.errorString().toStdString());
+        throw fault(hostPath,
+                    "cannot copy it into a temporary folder: " + copy.errorString().toStdString());
 }
 
 QString lastWords(QProcess& process) {
@@ -111,8 +111,8 @@ void run(const Tool& tool, const QStringList& arguments, const QString& folder,
     processgroup::startInOwnGroup(process);
     process.start(program, arguments);
     if (!process.waitForStarted())
-        throw fault(hostPath, std::string(tool.name) + " could not be started: " +
-                                  process.errorString().toStdString());
+        throw fault(hostPath, std::string(tool.name) +
+                                  " could not be started: " + process.errorString().toStdString());
     if (!process.waitForFinished(static_cast<int>(limit.count()))) {
         processgroup::killGroup(process);
         throw fault(hostPath, std::string(tool.name) + " did not finish converting it within " +
@@ -177,13 +177,12 @@ std::string tipsRtf(const std::string& hostPath, std::chrono::milliseconds limit
     const std::string bytes = readBounded(hostPath, kSourceLimit, hostPath, "it", kMakeReads);
     const QTemporaryDir folder;
     if (!folder.isValid())
-        throw fault(hostPath, "no temporary folder to convert it in: " +
-                                  folder.errorString().toStdString());
+        throw fault(hostPath,
+                    "no temporary folder to convert it in: " + folder.errorString().toStdString());
     const QString source = QStringLiteral("tips.") + QString::fromLatin1(extension);
     writeCopy(folder.filePath(source), bytes, hostPath);
     const QString converted = convert(kind, source, folder, limit, hostPath);
-    if (!QFileInfo::exists(converted))
-        throw fault(hostPath, "the converter wrote no RTF of it");
+    if (!QFileInfo::exists(converted)) throw fault(hostPath, "the converter wrote no RTF of it");
     std::string rtf =
         readBounded(converted.toStdString(), TipsFileLimit, hostPath, "its RTF", kWindowReads);
     proveItShows(rtf, hostPath);

@@ -50,8 +50,8 @@ TEST(CommandLine, Parses) {
 TEST(CommandLine, DemoMediumBesideTheProgramChecksCleanAsJson) {
     // The demo medium is sound, also with --strict; its only findings are the beeps of the
     // templates that lie in the archive alone, which the window sounds by design: notes.
-    const Outcome run = startCheck({QStringLiteral("--json"), QStringLiteral("--strict"),
-                                    QStringLiteral(START_MEDIUM_DIR)});
+    const Outcome run = startCheck(
+        {QStringLiteral("--json"), QStringLiteral("--strict"), QStringLiteral(START_MEDIUM_DIR)});
     EXPECT_EQ(run.status, 0) << run.out.toStdString();
     const QJsonObject root = QJsonDocument::fromJson(run.out).object();
     EXPECT_EQ(root[QStringLiteral("verdict")].toString(), QStringLiteral("sound"));
@@ -142,20 +142,20 @@ TEST(CommandLine, SourceUtf8ChecksAndDumpsTheCatalogueAsTheAuthorWroteIt) {
     const Outcome run = startCheck(base);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     QStringList kinds;
-    for (const auto finding : QJsonDocument::fromJson(run.out).object()[QStringLiteral(
-             "findings")].toArray())
+    for (const auto finding :
+         QJsonDocument::fromJson(run.out).object()[QStringLiteral("findings")].toArray())
         if (finding.toObject()[QStringLiteral("file")].toString() == QStringLiteral("tree.dat"))
             kinds << finding.toObject()[QStringLiteral("kind")].toString();
     EXPECT_EQ(kinds, QStringList{QStringLiteral("source-utf-8")});
-    EXPECT_EQ(startCheck({QStringLiteral("--source-utf8"), QStringLiteral("--dump=catalogue"),
-                          folder})
-                  .out,
-              QByteArray("Finanzen\n  Gesch\xC3\xA4\x66tlich\n"));
+    EXPECT_EQ(
+        startCheck({QStringLiteral("--source-utf8"), QStringLiteral("--dump=catalogue"), folder})
+            .out,
+        QByteArray("Finanzen\n  Gesch\xC3\xA4\x66tlich\n"));
 
     medium.write("tree.dat", "Finanzen\r\n\tPfeil \xE2\x86\x92\r\n");
     EXPECT_EQ(startCheck(base).status, 2);
-    const Outcome dump = startCheck(
-        {QStringLiteral("--source-utf8"), QStringLiteral("--dump=catalogue"), folder});
+    const Outcome dump =
+        startCheck({QStringLiteral("--source-utf8"), QStringLiteral("--dump=catalogue"), folder});
     EXPECT_EQ(dump.status, 2);
     EXPECT_TRUE(dump.err.endsWith("start-check: tree.dat:2: no cp1252 code for a character\n"))
         << dump.err.toStdString();

@@ -50,8 +50,9 @@ TEST(CatalogueCheck, IndentationFindingShowsTheLinesIndentation) {
          "the line is indented by 3 blanks, and each blank or tab is one level: it asks for level "
          "3, but the deepest it may have after the line before it is 2"},
         {"a blank and tabs", "A\n \t\tB\n", 2, "indented by 1 blank and 2 tabs"},
-        {"one tab too many", "A\n\tB\n\t\t\tC\n", 3, "asks for level 3, but the deepest it may "
-                                                     "have after the line before it is 2"},
+        {"one tab too many", "A\n\tB\n\t\t\tC\n", 3,
+         "asks for level 3, but the deepest it may "
+         "have after the line before it is 2"},
         {"indented first line", "  A\r\n  B\r\n", 2, "by 2 blanks, and each"},
         {"back up, then too deep", "A\n B\n  C\n D\n    E\n", 5,
          "by 4 blanks, and each blank or tab is one level: it asks for level 4, but the deepest "

@@ -49,7 +49,8 @@ bool ended(const std::string& pid) {
 
 TEST(TipsSource, RtfPassesThroughByteForByteWhateverItsName) {
     TempFolder folder;
-    const std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 Sch\\'f6ne Tipps\\par}\r\n";
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 Sch\\'f6ne Tipps\\par}\r\n";
     for (const std::string name : {"tips.rtf", "-o tips.RTF", "--help \xFF\x01.rtf"}) {
         folder.write(name, rtf);
         EXPECT_EQ(make::tipsRtf(folder.path() + "/" + name), rtf) << name;
@@ -116,10 +117,11 @@ TEST(TipsSource, ConverterMissingOrFailingIsNamed) {
     script(tools, "pandoc", "echo 'pandoc: cannot read tips.md' >&2\nexit 3\n");
     script(tools, "soffice", "exit 0\n");
     const StandInTools failing(tools.path());
-    EXPECT_TRUE(contains(failureOf(folder.path() + "/tips.md"),
-                         "pandoc failed to convert it (exit status 3): pandoc: cannot read tips.md"));
-    EXPECT_TRUE(contains(failureOf(folder.path() + "/tips.docx"),
-                         "the converter wrote no RTF of it"));
+    EXPECT_TRUE(
+        contains(failureOf(folder.path() + "/tips.md"),
+                 "pandoc failed to convert it (exit status 3): pandoc: cannot read tips.md"));
+    EXPECT_TRUE(
+        contains(failureOf(folder.path() + "/tips.docx"), "the converter wrote no RTF of it"));
 }
 
 // The converter is handed the private copy under a fixed name, in its own folder, never the
@@ -128,9 +130,12 @@ TEST(TipsSource, ConverterSeesOnlyThePrivateCopy) {
     TempFolder tools;
     TempFolder folder;
     script(tools, "pandoc",
-           "echo \"$@\" > '" + folder.path() + "/arguments'\n"
-           "/bin/cat tips.md > '" + folder.path() + "/copy'\n"
-           "printf '{\\\\rtf1 Tipp}' > converted.rtf\n");
+           "echo \"$@\" > '" + folder.path() +
+               "/arguments'\n"
+               "/bin/cat tips.md > '" +
+               folder.path() +
+               "/copy'\n"
+               "printf '{\\\\rtf1 Tipp}' > converted.rtf\n");
     const StandInTools standIn(tools.path());
     folder.write("--output=x.md", "# Tipp\n");
     EXPECT_EQ(make::tipsRtf(folder.path() + "/--output=x.md"), "{\\rtf1 Tipp}");
@@ -148,8 +153,7 @@ TEST(TipsSource, ConverterSeesOnlyThePrivateCopy) {
 TEST(TipsSource, StuckConverterIsKilledWholeAndNamed) {
     TempFolder tools;
     TempFolder folder;
-    script(tools, "pandoc",
-           "/bin/sleep 120 &\necho $! > '" + folder.path() + "/child'\nwait\n");
+    script(tools, "pandoc", "/bin/sleep 120 &\necho $! > '" + folder.path() + "/child'\nwait\n");
     const StandInTools standIn(tools.path());
     folder.write("tips.html", "<p>Tipp</p>");
     QElapsedTimer clock;
