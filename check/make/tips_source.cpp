@@ -118,7 +118,10 @@ void run(const Tool& tool, const QStringList& arguments, const QString& folder,
         throw fault(hostPath, std::string(tool.name) + " did not finish converting it within " +
                                   std::to_string(limit.count() / 1000) + " s and was stopped");
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (process.exitStatus() != QProcess::NormalExit)
+        throw fault(hostPath, std::string(tool.name) + " crashed converting it" +
+                                  lastWords(process).toStdString());
+    if (process.exitCode() != 0)
         throw fault(hostPath, std::string(tool.name) + " failed to convert it (exit status " +
                                   std::to_string(process.exitCode()) + ")" +
                                   lastWords(process).toStdString());
@@ -155,7 +158,7 @@ QString convert(Kind kind, const QString& source, const QTemporaryDir& folder,
 void proveItShows(const std::string& rtf, const std::string& hostPath) {
     QTextDocument shown;
     if (!rtf::isRtf(rtf) || !rtf::read(rtf, shown))
-        throw fault(hostPath, "is no RTF the window reads (it must start with {\\rtf)");
+        throw fault(hostPath, "it is no RTF the window reads (it must start with {\\rtf)");
     if (shown.toPlainText().trimmed().isEmpty())
         throw fault(hostPath, "the window's RTF reader finds no text in it");
 }

@@ -73,7 +73,7 @@ TEST(TipsSource, RefusesWhatTheWindowCouldNotShow) {
         const char* name;
         const char* says;
     } cases[] = {
-        {"plain.rtf", "is no RTF the window reads (it must start with {\\rtf)"},
+        {"plain.rtf", ": it is no RTF the window reads (it must start with {\\rtf)"},
         {"empty.rtf", "the window's RTF reader finds no text in it"},
         {"tips.txt", "start-make takes tips as RTF, Markdown"},
         {"tips", "start-make takes tips as RTF, Markdown"},
