@@ -76,6 +76,8 @@ OfficeBatch::OfficeBatch(const std::vector<OfficeFile>& files, std::chrono::seco
                     static_cast<qint64>(bytes.size()))
                 throw std::runtime_error("it could not be copied into a temporary folder");
             staged.path = path;
+        } catch (const std::bad_alloc&) {
+            staged.failure = "there was not enough memory to read it";
         } catch (const std::exception& error) {
             staged.failure = error.what();
         }
