@@ -76,6 +76,8 @@ OfficeBatch::OfficeBatch(const std::vector<OfficeFile>& files, std::chrono::seco
                     static_cast<qint64>(bytes.size()))
                 throw std::runtime_error("it could not be copied into a temporary folder");
             staged.path = path;
+        } catch (const std::bad_alloc&) {
+            staged.failure = "there was not enough memory to read it";
         } catch (const std::exception& error) {
             staged.failure = error.what();
         }
@@ -158,6 +160,26 @@ void OfficeBatch::runPass(const std::string& soffice, std::vector<std::size_t>& 
         m_process.reset();
         return;
     }
+    const bool ended = follow(pass, events);
+    const bool crashed = ended && m_process->exitStatus() == QProcess::CrashExit;
+    m_process.reset();
+    const std::string limit = std::to_string(m_perFile.count()) + " s";
+    if (!ended) {
+        left = blame(pass, "LibreOffice did not finish converting it in " + limit,
+                     "LibreOffice did not begin converting in " + limit, events);
+    } else if (crashed && pass.next < pass.pending.size()) {
+        left = blame(pass, "LibreOffice stopped while converting it",
+                     "LibreOffice stopped before it converted anything", events);
+    } else {
+        if (pass.exporting) settle(*pass.exporting, events);
+        for (std::size_t k = pass.next; k < pass.pending.size(); ++k)
+            settle(pass.pending[k], events);
+    }
+}
+
+// Hears LibreOffice out, line by line. True once it has ended; false when it took longer than
+// the limit over one file, and was killed with its children.
+bool OfficeBatch::follow(Pass& pass, const OfficeBatchEvents& events) {
     const auto readLines = [&] {
         pass.partLine += m_process->readAll().toStdString();
         for (auto end = pass.partLine.find('\n'); end != std::string::npos;
@@ -166,32 +188,19 @@ void OfficeBatch::runPass(const std::string& soffice, std::vector<std::size_t>& 
             pass.partLine.erase(0, end + 1);
         }
     };
-    for (;;) {
+    while (m_process->state() != QProcess::NotRunning) {
         m_process->waitForReadyRead(50);
         readLines();
         if (events.waiting) events.waiting();
-        if (m_process->state() == QProcess::NotRunning) break;
-        if (Clock::now() - pass.lastNews > m_perFile) {
+        if (m_process->state() != QProcess::NotRunning &&
+            Clock::now() - pass.lastNews > m_perFile) {
             processgroup::killGroup(*m_process);
-            m_process.reset();
-            const std::string limit = std::to_string(m_perFile.count()) + " s";
-            left = blame(pass, "LibreOffice did not finish converting it in " + limit,
-                         "LibreOffice did not begin converting in " + limit, events);
-            return;
+            return false;
         }
     }
     readLines();
     if (!pass.partLine.empty()) hear(pass, pass.partLine, events);
-    const bool crashed = m_process->exitStatus() == QProcess::CrashExit;
-    m_process.reset();
-    if (crashed && pass.next < pass.pending.size()) {
-        left = blame(pass, "LibreOffice stopped while converting it",
-                     "LibreOffice stopped before it converted anything", events);
-        return;
-    }
-    if (pass.exporting) settle(*pass.exporting, events);
-    for (std::size_t k = pass.next; k < pass.pending.size(); ++k)
-        settle(pass.pending[k], events);
+    return true;
 }
 
 void OfficeBatch::hear(Pass& pass, const std::string& line, const OfficeBatchEvents& events) {

@@ -51,6 +51,7 @@ private:
     void runPass(const std::string& soffice, std::vector<std::size_t>& left,
                  const OfficeBatchEvents& events);
     bool startPass(const std::string& soffice, const std::vector<std::size_t>& files);
+    bool follow(Pass& pass, const OfficeBatchEvents& events);
     void hear(Pass& pass, const std::string& line, const OfficeBatchEvents& events);
     std::vector<std::size_t> blame(Pass& pass, const std::string& reason,
                                    const std::string& silentReason,

@@ -8,6 +8,7 @@
 #include "check/make/preview_kind.h"
 #include "check/make/render_pool.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace make {
@@ -25,31 +26,41 @@ template <typename Render> std::function<void()> previewTask(Render render, std:
     };
 }
 
+/// Counts the jobs done for the caller's progress, and keeps the failures in the jobs' order
+/// (they end in any order), so that a report names them as the author listed them.
 class Progress {
 public:
-    Progress(std::size_t total, const PreviewProgress& report) : m_total(total), m_report(report) {}
-    void fail(const PreviewJob& job, std::string reason) {
-        m_failures.push_back({job.source, std::move(reason)});
+    Progress(const std::vector<PreviewJob>& jobs, const PreviewProgress& report)
+        : m_jobs(jobs), m_report(report) {}
+    void fail(std::size_t job, std::string reason) {
+        m_failures.emplace_back(job, PreviewFailure{m_jobs[job].source, std::move(reason)});
         step();
     }
     void step() {
         ++m_done;
-        if (m_report) m_report(m_done, m_total);
+        if (m_report) m_report(m_done, m_jobs.size());
     }
-    std::vector<PreviewFailure> failures() { return std::move(m_failures); }
+    std::vector<PreviewFailure> failures() {
+        std::sort(m_failures.begin(), m_failures.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<PreviewFailure> inOrder;
+        for (auto& [job, failure] : m_failures)
+            inOrder.push_back(std::move(failure));
+        return inOrder;
+    }
 
 private:
-    std::size_t m_done = 0;
-    std::size_t m_total;
+    const std::vector<PreviewJob>& m_jobs;
     const PreviewProgress& m_report;
-    std::vector<PreviewFailure> m_failures;
+    std::size_t m_done = 0;
+    std::vector<std::pair<std::size_t, PreviewFailure>> m_failures;
 };
 
 } // namespace
 
 std::vector<PreviewFailure> renderPreviews(const std::vector<PreviewJob>& jobs, int parallel,
                                            const PreviewProgress& progress) {
-    Progress told(jobs.size(), progress);
+    Progress told(jobs, progress);
     std::vector<OfficeFile> office;
     for (std::size_t i = 0; i < jobs.size(); ++i)
         if (previewKindOf(extensionOf(jobs[i].source)) == PreviewKind::Office)
@@ -73,8 +84,8 @@ std::vector<PreviewFailure> renderPreviews(const std::vector<PreviewJob>& jobs, 
             pool.add(i, previewTask([source] { return framedDrawing(source); }, jobs[i].target));
             break;
         case PreviewKind::None:
-            told.fail(jobs[i], extension.empty() ? "no renderer for files without an extension"
-                                                 : "no renderer for ." + extension + " files");
+            told.fail(i, extension.empty() ? "no renderer for files without an extension"
+                                           : "no renderer for ." + extension + " files");
             break;
         }
     }
@@ -83,7 +94,7 @@ std::vector<PreviewFailure> renderPreviews(const std::vector<PreviewJob>& jobs, 
             if (outcome.failure.empty())
                 told.step();
             else
-                told.fail(jobs[outcome.job], std::move(outcome.failure));
+                told.fail(outcome.job, std::move(outcome.failure));
         }
     };
     if (!office.empty()) {
@@ -91,7 +102,7 @@ std::vector<PreviewFailure> renderPreviews(const std::vector<PreviewJob>& jobs, 
             {[&](std::size_t job, const std::string& pdf) {
                  pool.add(job, previewTask([pdf] { return framedPdfPage(pdf); }, jobs[job].target));
              },
-             [&](std::size_t job, const std::string& reason) { told.fail(jobs[job], reason); },
+             [&](std::size_t job, const std::string& reason) { told.fail(job, reason); },
              [&] { tell(std::chrono::milliseconds(0)); }});
     }
     while (pool.busy() > 0)

@@ -25,6 +25,8 @@ constexpr double kLargestSidePoints = 14400.0;
 void silentPoppler(const QString&, const QVariant&) {}
 
 std::string reasonOf(int error) {
+    if (error == EISDIR) return "it is a folder";
+    if (error == filereading::NotARegularFile) return "it is not a plain file";
     return std::strerror(error);
 }
 
@@ -32,8 +34,7 @@ QByteArray readWhole(const std::string& hostPath) {
     filereading::Descriptor file;
     std::uint64_t size = 0;
     if (const int error = filereading::openRegular(hostPath, file, size); error != 0)
-        throw std::runtime_error(error == filereading::NotARegularFile ? "it is not a plain file"
-                                                                       : reasonOf(error));
+        throw std::runtime_error(reasonOf(error));
     if (size > kLargestPdf) throw std::runtime_error("it is larger than 512 MiB");
     std::string bytes;
     if (const int error = filereading::readUpTo(file.fd, size, bytes); error != 0)

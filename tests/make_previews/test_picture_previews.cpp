@@ -138,6 +138,13 @@ TEST(PicturePreviews, RefusedFilesNamedWithReasonsAndTheRestMade) {
         {"daten.xyz", "no renderer for .xyz files"},
         {"ohne", "no renderer for files without an extension"}};
     EXPECT_EQ(made.reasons.size(), expected.size());
+    // Named in the order given, whichever renderer gave up first.
+    std::vector<std::string> order;
+    for (const auto& failure : made.failures)
+        order.push_back(failure.source.substr(failure.source.rfind('/') + 1));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"fifo.pdf", "ordner.png", "kaputt.pdf", "kaputt.jpg",
+                                        "text.svg", "fremd.svg", "leer.pdf", "daten.xyz", "ohne"}));
     for (const auto& [name, reason] : expected)
         EXPECT_EQ(made.reasons.count(name) ? made.reasons.at(name).substr(0, reason.size())
                                            : "(made)",
