@@ -54,8 +54,9 @@ public:
             }
             std::string title;
             const int index = templateOf(node, &title);
-            m_plan.entries.push_back(
-                {level, title + " [" + node.name + "]", "the title of " + node.hostPath, index});
+            // A title of blanks alone would start the line with a blank: another level.
+            const std::string text = (title.empty() ? "" : title + " ") + "[" + node.name + "]";
+            m_plan.entries.push_back({level, text, "the title of " + node.hostPath, index});
         }
     }
 
