@@ -26,7 +26,8 @@ make::Tools realTools() {
     return {
         make::renderPreviews,
         [](const std::string& hostPath) { return pdf::Document(hostPath).title().toStdString(); },
-        make::tipsRtf, titleplate::charactersThatFit};
+        [](const std::string& hostPath) { return make::tipsRtf(hostPath); },
+        titleplate::charactersThatFit};
 }
 
 int run(const make::MakeOptions& options) {
