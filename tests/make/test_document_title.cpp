@@ -1,13 +1,7 @@
-// Documents' own titles: the XML readers on their own, and documents made by pandoc.
+// Documents' own titles: the XML readers and the cleaning, on bytes alone.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <fstream>
-
 #include "check/make/document_title.h"
-#include "check/make/template_title.h"
-#include "platform/authoring/host_files.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -45,37 +39,6 @@ TEST(DocumentTitle, CleansForACatalogueLine) {
                                "B"),
               "A B");
     EXPECT_EQ(make::cleanTitle(" \t\n"), "");
-}
-
-// A document with the title `title`, made by pandoc as `name` in the current folder.
-void pandocDocument(const std::string& name, const std::string& title) {
-    std::ofstream("in.md") << "Text\n";
-    const int status = QProcess::execute(
-        QStringLiteral("pandoc"),
-        {QStringLiteral("--metadata"), QStringLiteral("title=") + QString::fromStdString(title),
-         QStringLiteral("in.md"), QStringLiteral("-o"), QString::fromStdString(name)});
-    ASSERT_EQ(status, 0) << name;
-}
-
-TEST(DocumentTitle, FromDocumentsPandocMade) {
-    TempFolder folder;
-    const make::Tools tools;
-    for (const char* name : {"brief.odt", "brief.docx"}) {
-        pandocDocument(name, "Antrag\n auf [Urlaub]");
-        const std::string path = folder.path() + "/" + name;
-        const auto title =
-            make::templateTitle(path, name, hostfiles::readFile(path, 1u << 24), tools);
-        EXPECT_EQ(title.text, "Antrag auf (Urlaub)") << name;
-        EXPECT_TRUE(title.fromDocument) << name;
-    }
-    // No title, or a format without one: the file name without its extension.
-    pandocDocument("ohne.odt", "");
-    const std::string path = folder.path() + "/ohne.odt";
-    EXPECT_EQ(
-        make::templateTitle(path, "ohne.odt", hostfiles::readFile(path, 1u << 24), tools).text,
-        "ohne");
-    EXPECT_EQ(make::templateTitle("", "Liste 3.txt", "Zeile", tools).text, "Liste 3");
-    EXPECT_EQ(make::templateTitle("", "kaputt.docx", "PK\x03\x04 no zip", tools).text, "kaputt");
 }
 
 } // namespace

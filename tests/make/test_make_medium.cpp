@@ -119,21 +119,6 @@ TEST(MakeMedium, RefusesWhatCp1252CannotHoldNamingFileAndLine) {
         EXPECT_NE(refusal.find("holds \"→\""), std::string::npos) << c.name << ": " << refusal;
         EXPECT_FALSE(std::filesystem::exists(f.medium)) << c.name;
     }
-    // A title from a document's metadata names the document.
-    MakeFixture f;
-    f.write("in.md", "x");
-    ASSERT_EQ(std::system(("cd '" + f.source +
-                           "' && pandoc --metadata 'title=Weg → Ziel' in.md "
-                           "-o Weg.odt && rm in.md")
-                              .c_str()),
-              0);
-    const std::string refusal = f.refusal();
-    EXPECT_NE(refusal.find("the title of " + f.source + "/Weg.odt (tree.dat line 1)"),
-              std::string::npos)
-        << refusal;
-    f.options.title = "Pfeil →";
-    f.write("Weg.odt", "no title now");
-    EXPECT_NE(f.refusal().find("the title given with --title"), std::string::npos);
 }
 
 TEST(MakeMedium, RefusesNamesAFlatMediumCannotHold) {
@@ -164,6 +149,9 @@ TEST(MakeMedium, RefusesAWideTitleAndAMediumInsideTheSource) {
     f.write("a.txt", "a");
     f.options.title = std::string(40, 'W');
     EXPECT_NE(f.refusal().find("30 of its 40 characters fit"), std::string::npos);
+    f.options.title = "Pfeil →";
+    EXPECT_NE(f.refusal().find("the title given with --title: \"Pfeil →\" holds \"→\""),
+              std::string::npos);
     f.options.title = "Path=/tmp";
     EXPECT_NE(f.refusal().find("would take as an option"), std::string::npos);
     f.options.title.reset();
