@@ -36,7 +36,7 @@ int run(const make::MakeOptions& options) {
     check::TerminalStream err(std::cerr);
     make::ProgressBar bar(std::cerr, hostfiles::errorIsTerminal());
     const make::Reporter reporter{
-        [&](const std::string& line) { err << line << '\n'; },
+        [&](const std::string& line) { err << "start-make: " << line << '\n'; },
         [&](std::size_t done, std::size_t total) { bar.show(done, total); }};
     make::MakeOutcome made;
     try {

@@ -152,9 +152,13 @@ void MediumWriter::decide() {
             m_steps[frame.path] = m_state.byBytes(frame.path, sha256Hex(frame.bytes));
     for (const auto& [path, step] : m_steps)
         m_wanted.insert(path);
-    if (m_state.inTheWay().empty()) return;
+    std::vector<std::string> faults = m_state.inTheWay();
+    if (const auto shots = hostfiles::kindOf(host("shots"));
+        shots != hostfiles::Kind::Missing && shots != hostfiles::Kind::Folder)
+        faults.push_back(host("shots") + " is in the way: the previews' folder is to be there");
+    if (faults.empty()) return;
     std::string message = "the medium holds files start-make must not overwrite:";
-    for (const auto& line : m_state.inTheWay())
+    for (const auto& line : faults)
         message += "\n  " + line;
     throw MakeError(message);
 }
@@ -282,9 +286,9 @@ MakeOutcome MediumWriter::write(const Tools& tools, int jobs) {
             }
         renderPreviews(tools, jobs);
     } catch (...) {
-        // What was written is recorded, so the next run knows it as start-make's own.
+        // What was written or removed is recorded, so the next run knows it as start-make's own.
         try {
-            writeManifest();
+            if (m_outcome.written > 0 || m_outcome.removed > 0) writeManifest();
         } catch (const std::exception&) {
         }
         throw;

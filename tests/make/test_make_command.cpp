@@ -1,7 +1,10 @@
-// start-make's command line: the options, their values and what it refuses.
+// start-make's command line: the options, their values and what it refuses; its progress.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "check/make/make_command_line.h"
+#include "check/make/progress_bar.h"
 
 namespace {
 
@@ -45,6 +48,19 @@ TEST(MakeCommandLine, NamesWhatItRefuses) {
         EXPECT_FALSE(make::parseCommandLine(c.args, 2, error)) << c.says;
         EXPECT_EQ(error, c.says);
     }
+}
+
+TEST(MakeProgress, ABarOnATerminalLinesElsewhere) {
+    std::ostringstream terminal;
+    make::ProgressBar bar(terminal, true);
+    bar.show(1, 3);
+    bar.show(3, 3);
+    EXPECT_EQ(terminal.str(), "\r[##########....................] 1/3 Vorschauen"
+                              "\r[##############################] 3/3 Vorschauen\n");
+    std::ostringstream log;
+    make::ProgressBar lines(log, false);
+    lines.show(12, 240);
+    EXPECT_EQ(log.str(), "12/240 Vorschauen\n");
 }
 
 } // namespace
