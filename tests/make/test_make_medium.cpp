@@ -224,6 +224,24 @@ TEST_F(SecondRun, RefusesToOverwriteWhatTheAuthorPutThere) {
     EXPECT_EQ(f.refusal(), "");
 }
 
+TEST(MakeMedium, RewritesTheArchiveOnlyWhenItsContentsChange) {
+    MakeFixture f;
+    fillTwoTopics(f);
+    f.options.archiveGlobs = {"*.csv"};
+    f.make();
+    const auto first = f.times().at("vorlagen.dat");
+    f.write("Briefe/Brief 2.txt", "zwei, neu");
+    f.make();
+    EXPECT_EQ(f.times().at("vorlagen.dat"), first);
+    f.write("Tabellen/Haushalt.csv", "a;b;c\r\n");
+    f.make();
+    EXPECT_NE(f.times().at("vorlagen.dat"), first);
+    EXPECT_EQ(zipfiles::readMember(f.mediumFile("vorlagen.dat"), "Haushalt.csv", 100), "a;b;c\r\n");
+    std::filesystem::remove(f.source + "/Tabellen/Haushalt.csv");
+    f.make();
+    EXPECT_FALSE(std::filesystem::exists(f.medium + "/vorlagen.dat"));
+}
+
 TEST_F(SecondRun, TriesAFailedPreviewAgain) {
     f.write("Briefe/kaputt.txt", "x");
     const auto made = f.make();
