@@ -1,7 +1,6 @@
 // The run: plan and check everything, then write (removals first, the manifest last).
 #include "check/make/medium_maker.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <set>
 #include <stdexcept>
@@ -96,8 +95,6 @@ std::set<std::pair<std::string, std::string>> archivedSet(const Manifest& manife
     return set;
 }
 
-} // namespace
-
 class MediumWriter {
 public:
     MediumWriter(std::string medium, const Plan& plan, MediumState& state, const Reporter& r)
@@ -109,10 +106,6 @@ public:
     MakeOutcome write(const Tools& tools, int jobs);
 
 private:
-    struct Decided {
-        std::string path;
-        Step step;
-    };
     std::string host(const std::string& path) const { return m_medium + "/" + path; }
     void put(const std::string& path, std::string_view bytes);
     void removeStale();
@@ -244,7 +237,9 @@ void MediumWriter::renderPreviews(const Tools& tools, int jobs) {
         byTarget.emplace(host(path), &t);
     }
     if (work.empty()) return;
-    m_outcome.failures = tools.renderPreviews(work, jobs, m_reporter.progress);
+    const PreviewProgress quiet = [](std::size_t, std::size_t) {};
+    m_outcome.failures =
+        tools.renderPreviews(work, jobs, m_reporter.progress ? m_reporter.progress : quiet);
     std::set<std::string> failed;
     for (const auto& failure : m_outcome.failures)
         failed.insert(failure.source);
@@ -304,6 +299,8 @@ MakeOutcome MediumWriter::write(const Tools& tools, int jobs) {
     m_outcome.templates = m_plan.catalogue.templates.size();
     return m_outcome;
 }
+
+} // namespace
 
 MakeOutcome makeMedium(const MakeOptions& options, const Tools& tools, const Reporter& reporter) {
     const std::string source = hostfiles::canonical(options.source);
