@@ -218,6 +218,10 @@ TEST_F(SecondRun, RefusesToOverwriteWhatTheAuthorPutThere) {
     EXPECT_NE(refusal.find(f.medium + "/Brief 2.txt was changed since"), std::string::npos)
         << refusal;
     EXPECT_EQ(f.times(), times);
+    // A FIFO in the way is named, not opened.
+    ASSERT_EQ(::mkfifo((f.medium + "/shots/Neu.png").c_str(), 0600), 0);
+    EXPECT_NE(f.refusal().find(f.medium + "/shots/Neu.png is in the way"), std::string::npos);
+    std::filesystem::remove(f.medium + "/shots/Neu.png");
     // The same bytes as the template are taken as they are.
     std::ofstream(f.medium + "/Neu.txt", std::ios::trunc) << "neu";
     std::ofstream(f.medium + "/Brief 2.txt", std::ios::trunc) << "zwei, neu";
@@ -240,6 +244,13 @@ TEST(MakeMedium, RewritesTheArchiveOnlyWhenItsContentsChange) {
     std::filesystem::remove(f.source + "/Tabellen/Haushalt.csv");
     f.make();
     EXPECT_FALSE(std::filesystem::exists(f.medium + "/vorlagen.dat"));
+}
+
+TEST_F(SecondRun, RefusesAManifestItDidNotWrite) {
+    std::ofstream(f.medium + "/.start-make", std::ios::trunc) << "{\"something\": \"else\"}";
+    const auto times = f.times();
+    EXPECT_NE(f.refusal().find(".start-make is no manifest start-make wrote"), std::string::npos);
+    EXPECT_EQ(f.times(), times);
 }
 
 TEST_F(SecondRun, TriesAFailedPreviewAgain) {
