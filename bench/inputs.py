@@ -5,6 +5,7 @@ Every maker returns the path of what it made and makes nothing when it is there 
 folder or file appears only once whole, so a run stopped halfway leaves nothing half made.
 
   python3 bench/inputs.py preview PROGRAM_FOLDER MEDIUM   the preview benchmark's inputs
+  python3 bench/inputs.py office WORK COUNT               COUNT office templates
 """
 import os
 import random
@@ -260,7 +261,119 @@ def preview_inputs(program, medium_folder):
     return _once(medium_folder, make)
 
 
+# --- office templates for start-make's previews --------------------------------------------------
+
+_WORDS = ("Angebot Rechnung Mahnung Kündigung Vertrag Bestellung Einladung Protokoll Termin "
+          "Kosten Ausgaben Einnahmen Monat Jahr Verein Mitglied Beitrag Konto Summe Datum "
+          "freundlichen Grüßen bitte danke hiermit gemäß vereinbart liefern zahlen").split()
+
+
+def _sentence(rnd, words):
+    return " ".join(rnd.choice(_WORDS) for _ in range(words)).capitalize() + "."
+
+
+def _letter_docx(path, rnd):
+    import docx
+    d = docx.Document()
+    d.add_paragraph("Max Mustermann · Hauptstraße %d · 12345 Musterstadt" % rnd.randrange(1, 99))
+    d.add_heading(_sentence(rnd, 3), 1)
+    for _ in range(rnd.randrange(4, 9)):
+        d.add_paragraph(" ".join(_sentence(rnd, rnd.randrange(6, 14)) for _ in range(4)))
+    d.add_paragraph("Mit freundlichen Grüßen")
+    d.save(path)
+
+
+def _table_docx(path, rnd):
+    import docx
+    d = docx.Document()
+    d.add_heading("Kostenaufstellung", 1)
+    table = d.add_table(rows=rnd.randrange(10, 25), cols=4)
+    table.style = "Table Grid"
+    for r, row in enumerate(table.rows):
+        for c, cell in enumerate(row.cells):
+            cell.text = rnd.choice(_WORDS) if c == 0 else "%d,%02d €" % (
+                rnd.randrange(1000), rnd.randrange(100))
+    d.save(path)
+
+
+def _letter_odt(path, rnd):
+    from odf.opendocument import OpenDocumentText
+    from odf.text import H, P
+    doc = OpenDocumentText()
+    doc.text.addElement(H(outlinelevel=1, text=_sentence(rnd, 3)))
+    for _ in range(rnd.randrange(4, 9)):
+        doc.text.addElement(P(text=" ".join(_sentence(rnd, rnd.randrange(6, 14))
+                                            for _ in range(4))))
+    doc.save(path)
+
+
+def _table_ods(path, rnd):
+    from odf.opendocument import OpenDocumentSpreadsheet
+    from odf.table import Table, TableCell, TableRow
+    from odf.text import P
+    doc = OpenDocumentSpreadsheet()
+    table = Table(name="Ausgaben")
+    for r in range(rnd.randrange(15, 40)):
+        row = TableRow()
+        for c in range(6):
+            if c == 0:
+                cell = TableCell(valuetype="string")
+                cell.addElement(P(text=rnd.choice(_WORDS)))
+            else:
+                value = rnd.randrange(10000) / 100
+                cell = TableCell(valuetype="float", value=value)
+                cell.addElement(P(text=str(value)))
+            row.addElement(cell)
+        table.addElement(row)
+    doc.spreadsheet.addElement(table)
+    doc.save(path)
+
+
+def _slides_odp(path, rnd):
+    from odf.draw import Frame, Page, TextBox
+    from odf.opendocument import OpenDocumentPresentation
+    from odf.style import MasterPage, PageLayout, PageLayoutProperties
+    from odf.text import P
+    doc = OpenDocumentPresentation()
+    layout = PageLayout(name="Folie")
+    layout.addElement(PageLayoutProperties(margin="0cm", pagewidth="28cm", pageheight="21cm",
+                                           printorientation="landscape"))
+    doc.automaticstyles.addElement(layout)
+    master = MasterPage(name="Standard", pagelayoutname=layout)
+    doc.masterstyles.addElement(master)
+    for _ in range(rnd.randrange(2, 5)):
+        page = Page(masterpagename=master)
+        doc.presentation.addElement(page)
+        frame = Frame(width="24cm", height="15cm", x="2cm", y="3cm")
+        box = TextBox()
+        for _ in range(rnd.randrange(3, 7)):
+            box.addElement(P(text=_sentence(rnd, rnd.randrange(3, 7))))
+        frame.addElement(box)
+        page.addElement(frame)
+    doc.save(path)
+
+
+_OFFICE_KINDS = [("Brief", "docx", _letter_docx), ("Brief", "odt", _letter_odt),
+                 ("Tabelle", "ods", _table_ods), ("Folien", "odp", _slides_odp),
+                 ("Kosten", "docx", _table_docx)]
+
+
+def office_templates(work, count):
+    """`count` office templates, the same each time: letters (DOCX, ODT), tables (ODS, and
+    DOCX with a table) and slides (ODP), in turn."""
+    def make(folder):
+        os.makedirs(folder)
+        rnd = random.Random(28)
+        for i in range(count):
+            name, extension, write = _OFFICE_KINDS[i % len(_OFFICE_KINDS)]
+            write(os.path.join(folder, "%s%03d.%s" % (name, i, extension)), rnd)
+    return _once(os.path.join(work, "office-templates-%d" % count), make)
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 4 or sys.argv[1] != "preview":
+    if len(sys.argv) == 4 and sys.argv[1] == "preview":
+        preview_inputs(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 4 and sys.argv[1] == "office":
+        print(office_templates(sys.argv[2], int(sys.argv[3])))
+    else:
         sys.exit(__doc__)
-    preview_inputs(sys.argv[2], sys.argv[3])
