@@ -23,6 +23,7 @@
 #include "platform/window_name.h"
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
+#include "startup/title_plate.h"
 #include "templates/extract_and_open.h"
 #include "templates/open_with_shell.h"
 #include "templates/template_preview.h"
@@ -35,10 +36,11 @@
 
 namespace {
 
-QFont pixelFont(const char* family, int pixels, bool bold = false) {
+// Set not bold on purpose: the weight is then the font's own, not inherited from elsewhere.
+QFont pixelFont(const char* family, int pixels) {
     QFont font(QString::fromLatin1(family));
     font.setPixelSize(pixels);
-    font.setBold(bold);
+    font.setBold(false);
     return font;
 }
 
@@ -83,8 +85,8 @@ void TFormAuswahl::createControls() {
     Hintergrund->adjustSize();
 
     Labeltitel = new TitleLabel(this);
-    Labeltitel->setGeometry(204, 40, 361, 33);
-    Labeltitel->setFont(pixelFont("Arial", 27, true));
+    Labeltitel->setGeometry(204, 40, titleplate::width(), 33);
+    Labeltitel->setFont(titleplate::font());
     QPalette white = Labeltitel->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     Labeltitel->setPalette(white);

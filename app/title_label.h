@@ -3,13 +3,14 @@
 
 #include <QWidget>
 
+#include "startup/title_layout.h"
+
 class QPainter;
 
 class TitleLabel final : public QWidget {
 public:
-    /// The most characters a title keeps: far more than the plate or a title bar shows, and far
-    /// less than the largest window name an X server takes (16 MiB).
-    static constexpr qsizetype kLongest = 1024;
+    /// The most characters a title keeps.
+    static constexpr auto kLongest = static_cast<qsizetype>(titleplate::LongestTitle);
 
     explicit TitleLabel(QWidget* parent);
     /// Shows `text`, cut after kLongest characters.

@@ -44,6 +44,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             line.help = true;
         } else if (arg == "--fix-encoding") {
             line.fixEncoding = true;
+        } else if (arg == "--source-utf8") {
+            line.sourceUtf8 = true;
         } else if (arg == "--version") {
             line.version = true;
         } else if (takesValue(arg, "--program-folder")) {
@@ -78,12 +80,15 @@ const char* usageText() {
            "  --json                the report as JSON\n"
            "  --brief               leave out the list of every template entry, and show the\n"
            "                        first ten findings of each kind and a count of the rest\n"
-           "  --strict              exit with 1 when there are warnings\n"
+           "  --strict              exit with 1 when there are warnings (notes, such as the\n"
+           "                        beep of templates kept in vorlagen.dat, never fail)\n"
            "  --read-entries        read every archive entry a template comes from, as opening\n"
            "                        would (slow on archives of many thousand entries)\n"
            "  --fix-encoding        for each of tree.dat, start.inf and a plain-text\n"
            "                        tips.rtf saved as UTF-8, write a cp1252 copy beside it\n"
            "                        (NAME.cp1252), which the window shows as meant\n"
+           "  --source-utf8         tree.dat is in UTF-8, as the author wrote it: check it as\n"
+           "                        its cp1252 conversion; characters cp1252 lacks are errors\n"
            "  --dump catalogue|tips|options\n"
            "                        write the catalogue tree, the tips text or the options as\n"
            "                        the program reads them\n"

@@ -20,6 +20,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool fixEncoding = false;
+    bool sourceUtf8 = false; ///< tree.dat is the author's UTF-8
 };
 
 /// Parses the arguments after the program name. nullopt, with `error` set, for a command line

@@ -8,6 +8,7 @@
 #include "catalogue/catalogue_model.h"
 #include "check/options_check.h"
 #include "check/report_words.h"
+#include "check/utf8_catalogue.h"
 #include "startup/file_limits.h"
 #include "startup/load_catalogue.h"
 #include "startup/load_tips.h"
@@ -40,11 +41,20 @@ void writeTree(const CatalogueModel& catalogue, std::ostream& out) {
 
 } // namespace
 
-int dumpCatalogue(std::ostream& out, std::ostream& err) {
+int dumpCatalogue(std::ostream& out, std::ostream& err, bool sourceUtf8) {
     CatalogueModel catalogue;
     int status = 0;
     try {
-        loadCatalogue("tree.dat", catalogue);
+        std::string text = filestream::readAll("tree.dat", CatalogueFileLimit);
+        if (sourceUtf8) {
+            Utf8Catalogue converted = catalogueFromUtf8(text);
+            for (const UnwritableLine& fault : converted.faults)
+                err << "start-check: tree.dat:" << fault.line
+                    << (fault.notUtf8 ? ": not UTF-8\n" : ": no cp1252 code for a character\n");
+            status = converted.faults.empty() ? 0 : 2;
+            text = std::move(converted.text);
+        }
+        loadCatalogueText(std::move(text), catalogue);
     } catch (const ToolkitError& error) {
         status = failed(error, err);
     }

@@ -38,7 +38,8 @@ FaultInfo infoOf(EntryFault fault) {
     case EntryFault::CopiesCollide:
         return {Severity::Warning, Group::Templates, "copies-collide"};
     case EntryFault::Beep:
-        return {Severity::Warning, Group::Previews, "beep"};
+        // Every template kept elsewhere beeps: the window must, so the author has nothing to mend.
+        return {Severity::Note, Group::Previews, "beep"};
     case EntryFault::PreviewMissing:
         return {Severity::Warning, Group::Previews, "preview-missing"};
     case EntryFault::PreviewUndecodable:
@@ -101,7 +102,9 @@ QString messageOf(const EntryFinding& finding, const TemplateEntry& entry,
             .arg(c.earlierLine);
     }
     case EntryFault::Beep:
-        return QStringLiteral("selecting %1 beeps: no file %2 in the medium folder%3")
+        return QStringLiteral("selecting %1 beeps: no file %2 in the medium folder%3; the "
+                              "window beeps so for every template kept elsewhere, such as in "
+                              "vorlagen.dat alone")
             .arg(named(entry), ansi::toDisplay(entry.name()),
                  context.templatePathSet ? QStringLiteral(" (the beep ignores TemplatePath)")
                                          : QString());

@@ -26,7 +26,7 @@ int run(const check::CommandLine& line) {
     check::TerminalStream err(std::cerr);
     switch (line.dump) {
     case Dump::Catalogue:
-        return check::dumpCatalogue(out, err);
+        return check::dumpCatalogue(out, err, line.sourceUtf8);
     case Dump::Tips:
         return check::dumpTips(out, err);
     case Dump::Options:
@@ -35,7 +35,7 @@ int run(const check::CommandLine& line) {
         break;
     }
     if (line.fixEncoding) return check::fixEncoding(out, err);
-    const check::MediumReport report = check::checkMedium(line.readEntries);
+    const check::MediumReport report = check::checkMedium(line.readEntries, line.sourceUtf8);
     // The entries' messages are made as the report is written, naming the medium's files as
     // the check found them: each folder is read once more, not once a message.
     const hostpath::ListingCache listings;

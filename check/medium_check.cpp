@@ -81,7 +81,7 @@ void sortFindings(std::vector<Finding>& findings) {
 
 } // namespace
 
-MediumReport checkMedium(bool readEntries) {
+MediumReport checkMedium(bool readEntries, bool sourceUtf8) {
     MediumReport report;
     report.mediumFolder = QDir::currentPath().toStdString();
     report.programFolder = hostpath::programFolder();
@@ -90,7 +90,7 @@ MediumReport checkMedium(bool readEntries) {
     report.catalogue = catalogue;
     QTextDocument tips;
     // Each file is checked even where start-up would not read it, so every fault shows at once.
-    const bool catalogueWhole = checkCatalogue(*catalogue, report);
+    const bool catalogueWhole = checkCatalogue(*catalogue, report, sourceUtf8);
     const bool tipsLoaded = checkTips(tips, report);
     const bool optionsRead = checkOptions(report);
     followStartUp(catalogueWhole, tipsLoaded, optionsRead, report);

@@ -10,7 +10,8 @@ namespace check {
 /// start-up sequence would reach them, as in the window. With `readEntries`, every archive entry
 /// that a template comes from is read too, to find the ones that cannot be read or held (the
 /// library scans its directory per read, so this is slow on archives of many thousand
-/// entries). Needs a QGuiApplication.
-MediumReport checkMedium(bool readEntries = false);
+/// entries). With `sourceUtf8`, tree.dat is taken as its author's UTF-8 and checked as its
+/// cp1252 conversion. Needs a QGuiApplication.
+MediumReport checkMedium(bool readEntries = false, bool sourceUtf8 = false);
 
 } // namespace check

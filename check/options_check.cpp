@@ -7,6 +7,7 @@
 #include "check/encoding_check.h"
 #include "check/report_words.h"
 #include "check/text_faults.h"
+#include "check/title_check.h"
 #include "startup/apply_options.h"
 #include "startup/file_limits.h"
 #include "toolkit/ansi_text.h"
@@ -145,6 +146,7 @@ bool checkOptions(MediumReport& report) {
     }
     report.options = applyOptionsOf(text);
     checkLines(text, report);
+    checkTitleWidth(text, report);
     checkEncoding(text, Group::Options, "start.inf", report);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "app/title_label.h"
 #include "catalogue/catalogue_model.h"
 #include "catalogue/tree_view.h"
+#include "startup/title_plate.h"
 #include "support/recording_seam.h"
 #include "support/temp_folder.h"
 #include "templates/template_reference.h"
@@ -370,6 +371,36 @@ TEST(TitleLabel, AmpersandIsNotDrawn) {
     form.Labeltitel->setText(QStringLiteral("A&&B"));
     const auto [l3, r3] = whiteColumns(form);
     EXPECT_GT(r3 - l3, r2 - l2) << "two ampersands draw one";
+}
+
+// start-check and start-make measure titles with the plate's font and width: the window draws
+// with the same, so the longest title they pass stays inside the plate and a longer one is cut.
+TEST(TitleLabel, DrawsWhatThePlateMeasureSaysFits) {
+    Medium medium;
+    TFormAuswahl form;
+    EXPECT_EQ(form.Labeltitel->width(), titleplate::width());
+    const QString sample = QStringLiteral("Vorlagen für Haus & Garten");
+    EXPECT_EQ(QFontMetrics(form.Labeltitel->font()).horizontalAdvance(sample),
+              QFontMetrics(titleplate::font()).horizontalAdvance(sample));
+    for (const std::string filler : {"W", "ab", "\t&i"}) {
+        std::string title;
+        while (title.size() < 200)
+            title += filler;
+        const std::size_t fitting = titleplate::charactersThatFit(title);
+        ASSERT_LT(fitting, title.size()) << filler;
+        EXPECT_EQ(titleplate::charactersThatFit(title.substr(0, fitting)), fitting) << filler;
+        form.Labeltitel->setText(QString::fromStdString(title.substr(0, fitting)));
+        const auto [left, right] = whiteColumns(form);
+        EXPECT_GT(left, 0) << filler;
+        EXPECT_LT(right, titleplate::width() - 1) << filler;
+        if (filler.find('\t') != std::string::npos) continue; // the plate's edges may fall on a tab
+        form.Labeltitel->setText(QString::fromStdString(title.substr(0, fitting + 4)));
+        const auto [cutLeft, cutRight] = whiteColumns(form);
+        EXPECT_LE(cutLeft, 3) << filler;
+        EXPECT_GE(cutRight, titleplate::width() - 4) << filler;
+    }
+    EXPECT_EQ(titleplate::charactersThatFit("Vorlagen"), 8u);
+    EXPECT_EQ(titleplate::charactersThatFit(""), 0u);
 }
 
 // Each screen ratio gets the nearest painted picture at or above it, so it is never blown up;

@@ -32,10 +32,11 @@ Outcome startCheck(const QStringList& args) {
 
 TEST(CommandLine, Parses) {
     std::string error;
-    auto line = check::parseCommandLine(
-        {"--json", "--strict", "media/cd", "--dump=tips", "--program-folder", "/opt/start"}, error);
+    auto line = check::parseCommandLine({"--json", "--strict", "media/cd", "--dump=tips",
+                                         "--program-folder", "/opt/start", "--source-utf8"},
+                                        error);
     ASSERT_TRUE(line);
-    EXPECT_TRUE(line->json && line->strict);
+    EXPECT_TRUE(line->json && line->strict && line->sourceUtf8);
     EXPECT_EQ(line->mediumFolder, "media/cd");
     EXPECT_EQ(line->dump, check::Dump::Tips);
     EXPECT_EQ(line->programFolder, "/opt/start");
@@ -47,18 +48,24 @@ TEST(CommandLine, Parses) {
 }
 
 TEST(CommandLine, DemoMediumBesideTheProgramChecksCleanAsJson) {
-    // The demo medium is sound; its only warnings are the beeps of the templates that lie in
-    // the archive alone, which the window sounds by design.
-    const Outcome run = startCheck({QStringLiteral("--json"), QStringLiteral(START_MEDIUM_DIR)});
+    // The demo medium is sound, also with --strict; its only findings are the beeps of the
+    // templates that lie in the archive alone, which the window sounds by design: notes.
+    const Outcome run = startCheck(
+        {QStringLiteral("--json"), QStringLiteral("--strict"), QStringLiteral(START_MEDIUM_DIR)});
     EXPECT_EQ(run.status, 0) << run.out.toStdString();
     const QJsonObject root = QJsonDocument::fromJson(run.out).object();
-    EXPECT_EQ(root[QStringLiteral("verdict")].toString(), QStringLiteral("warnings"));
+    EXPECT_EQ(root[QStringLiteral("verdict")].toString(), QStringLiteral("sound"));
     const QJsonObject counts = root[QStringLiteral("counts")].toObject();
     EXPECT_EQ(counts[QStringLiteral("nowhere")].toInt(), 0);
     EXPECT_GT(counts[QStringLiteral("fromArchive")].toInt(), 0);
-    for (const auto finding : root[QStringLiteral("findings")].toArray())
-        EXPECT_EQ(finding.toObject()[QStringLiteral("kind")].toString(), QStringLiteral("beep"))
-            << finding.toObject()[QStringLiteral("message")].toString().toStdString();
+    EXPECT_EQ(counts[QStringLiteral("notes")].toInt(), counts[QStringLiteral("beeps")].toInt());
+    EXPECT_GT(counts[QStringLiteral("beeps")].toInt(), 0);
+    for (const auto finding : root[QStringLiteral("findings")].toArray()) {
+        const QJsonObject f = finding.toObject();
+        EXPECT_EQ(f[QStringLiteral("kind")].toString(), QStringLiteral("beep"))
+            << f[QStringLiteral("message")].toString().toStdString();
+        EXPECT_EQ(f[QStringLiteral("severity")].toString(), QStringLiteral("note"));
+    }
     const QJsonArray templates = root[QStringLiteral("templates")].toArray();
     EXPECT_EQ(templates.size(), counts[QStringLiteral("templates")].toInt());
     EXPECT_EQ(templates.first().toObject()[QStringLiteral("line")].toInt(), 3);
@@ -82,7 +89,7 @@ TEST(CommandLine, MediumFolderWhoseNameIsNotUtf8ChecksLikeAnyOther) {
     std::ifstream in(report, std::ios::binary);
     const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
-    EXPECT_EQ(root[QStringLiteral("verdict")].toString(), QStringLiteral("warnings")) << json;
+    EXPECT_EQ(root[QStringLiteral("verdict")].toString(), QStringLiteral("sound")) << json;
     const QJsonObject counts = root[QStringLiteral("counts")].toObject();
     EXPECT_EQ(counts[QStringLiteral("nowhere")].toInt(), 0) << json;
     EXPECT_GT(counts[QStringLiteral("fromArchive")].toInt(), 0);
@@ -122,6 +129,36 @@ TEST(CommandLine, ExitStatusesAndDumps) {
 
     EXPECT_EQ(startCheck({QStringLiteral("/no/such/medium")}).status, 3);
     EXPECT_EQ(startCheck({QStringLiteral("--bogus")}).status, 3);
+}
+
+TEST(CommandLine, SourceUtf8ChecksAndDumpsTheCatalogueAsTheAuthorWroteIt) {
+    TempFolder medium;
+    medium.write("tree.dat", "Finanzen\r\n\tGesch\xC3\xA4\x66tlich\r\n");
+    medium.write("tips.rtf", "{\\rtf1 Tipps}");
+    medium.write("start.inf", "Title=Vorlagen\r\n");
+    const QString folder = QString::fromStdString(medium.path());
+    const QStringList base{QStringLiteral("--source-utf8"), QStringLiteral("--json"), folder};
+
+    const Outcome run = startCheck(base);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList kinds;
+    for (const auto finding :
+         QJsonDocument::fromJson(run.out).object()[QStringLiteral("findings")].toArray())
+        if (finding.toObject()[QStringLiteral("file")].toString() == QStringLiteral("tree.dat"))
+            kinds << finding.toObject()[QStringLiteral("kind")].toString();
+    EXPECT_EQ(kinds, QStringList{QStringLiteral("source-utf-8")});
+    EXPECT_EQ(
+        startCheck({QStringLiteral("--source-utf8"), QStringLiteral("--dump=catalogue"), folder})
+            .out,
+        QByteArray("Finanzen\n  Gesch\xC3\xA4\x66tlich\n"));
+
+    medium.write("tree.dat", "Finanzen\r\n\tPfeil \xE2\x86\x92\r\n");
+    EXPECT_EQ(startCheck(base).status, 2);
+    const Outcome dump =
+        startCheck({QStringLiteral("--source-utf8"), QStringLiteral("--dump=catalogue"), folder});
+    EXPECT_EQ(dump.status, 2);
+    EXPECT_TRUE(dump.err.endsWith("start-check: tree.dat:2: no cp1252 code for a character\n"))
+        << dump.err.toStdString();
 }
 
 TEST(TerminalText, ShowsControlsAndBrokenBytesVisibly) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <sstream>
 
+#include "catalogue/catalogue_model.h"
 #include "check/encoding_fix.h"
 #include "check/text_report.h"
 #include "check_medium.h"
@@ -53,6 +54,68 @@ TEST(EncodingCheck, Utf8WithUmlautsWarnsOnItsFirstLine) {
     EXPECT_EQ(found->severity, check::Severity::Warning);
 }
 
+// --source-utf8: tree.dat as its author wrote it in UTF-8 is checked as the cp1252 the window
+// needs; what cp1252 cannot hold is an error on its line, and no UTF-8 warning fires.
+TEST(SourceUtf8, ChecksTheAuthorsUtf8AsItsCp1252Conversion) {
+    struct Case {
+        const char* name;
+        std::string tree;
+        std::vector<std::pair<int, std::string>> findings; // the catalogue's: line, kind
+        std::size_t entries;
+    };
+    const Case cases[] = {
+        {"umlauts, mark and CR LF",
+         "\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F\x65\r\n\tAbo [\xC3\x84nderung.txt]\r\n",
+         {{0, "source-utf-8"}},
+         2},
+        {"characters cp1252 lacks",
+         "A\r\n\tPfeil \xE2\x86\x92 \xE2\x9C\x93 \xE2\x86\x92\r\n\tB\n",
+         {{0, "source-utf-8"}, {2, "no-cp1252"}},
+         3},
+        {"cp1252 bytes", "A\r\nGr\xFCn\r\n", {{2, "not-utf-8"}}, 2},
+        {"ASCII", "A\r\n B\r\n", {}, 2},
+        {"line ends kept for the loader",
+         "A\r\r\xE2\x86\x92\n\n\t\tC\nD\n",
+         {{0, "source-utf-8"},
+          {2, "empty-entry"},
+          {3, "no-cp1252"},
+          {4, "empty-entry"},
+          {5, "indentation"}},
+         4},
+    };
+    for (const Case& c : cases) {
+        CheckMedium medium;
+        medium.writeStartFiles(c.tree);
+        medium.write("\xC3\x84nderung.txt", "x");
+        const auto report = check::checkMedium(false, true);
+        std::vector<std::pair<int, std::string>> findings;
+        for (const auto& f : report.findings)
+            if (f.file == "tree.dat" && f.group == check::Group::Catalogue)
+                findings.emplace_back(f.line, f.kind);
+        EXPECT_EQ(findings, c.findings) << c.name;
+        EXPECT_EQ(report.entries, c.entries) << c.name;
+    }
+
+    CheckMedium medium;
+    medium.writeStartFiles(cases[0].tree);
+    medium.write("\xC3\x84nderung.txt", "x");
+    auto report = check::checkMedium(false, true);
+    EXPECT_EQ(report.catalogue->textOf(1), "Gr\xFC\xDF\x65");
+    EXPECT_EQ(entryAt(report, 2).source, check::Source::File) << "the converted name finds it";
+    EXPECT_TRUE(hasKind(check::checkMedium(false, false), "utf-8")) << "without the option";
+
+    medium.write("tree.dat", cases[1].tree);
+    report = check::checkMedium(false, true);
+    const auto found = std::find_if(report.findings.begin(), report.findings.end(),
+                                    [](const auto& f) { return f.kind == "no-cp1252"; });
+    ASSERT_NE(found, report.findings.end());
+    EXPECT_EQ(found->severity, check::Severity::Error);
+    EXPECT_EQ(found->message, QStringLiteral("\"→\" (U+2192), \"✓\" (U+2713) cannot be written in "
+                                             "cp1252, the window's code page: the entry shows "
+                                             "\"?\" in their places"));
+    EXPECT_EQ(report.catalogue->textOf(2), "Pfeil ? ? ?");
+}
+
 TEST(FixEncoding, WritesCp1252CopiesBesideTheFiles) {
     CheckMedium medium;
     medium.writeStartFiles("\xEF\xBB\xBF\x46inanzen\r\n\tGesch\xC3\xA4\x66tlich \xE2\x82\xAC\r\n",
@@ -96,6 +159,9 @@ TEST(TextReport, EnglishSentencesQuoteTheWindowsGermanAndCountRight) {
     check::writeTextReport(medium.check(false), true, one);
     EXPECT_NE(one.str().find("1 entry, 1 template, 0 headings"), std::string::npos) << one.str();
     EXPECT_NE(one.str().find("1 entry beeps when selected"), std::string::npos) << one.str();
+    EXPECT_NE(one.str().find("  note tree.dat:1: selecting [Abo.txt] beeps: no file Abo.txt"),
+              std::string::npos)
+        << one.str();
 
     QFile::remove(QStringLiteral("tree.dat"));
     std::ostringstream missing;
@@ -135,9 +201,9 @@ TEST(TextReport, BriefShowsTenFindingsOfEachKindAndCountsTheRest) {
                                "  ... and 2 more preview-missing findings, left out by --brief\n"
                                "Frames: "),
               std::string::npos);
-    // The verdict still counts every finding (with the two missing frames), and the full report
-    // lists each.
-    EXPECT_NE(brief.str().find("Verdict: 12 errors, 26 warnings"), std::string::npos);
+    // The verdict still counts every finding (with the two missing frames, but not the beeps,
+    // which are notes), and the full report lists each.
+    EXPECT_NE(brief.str().find("Verdict: 12 errors, 14 warnings"), std::string::npos);
     EXPECT_EQ(count(full.str(), "opens nothing"), 12u);
     EXPECT_EQ(full.str().find("left out"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include "check/options_check.h"
 #include "check/verdict.h"
 #include "check_medium.h"
+#include "startup/title_plate.h"
 #include "templates/template_reference.h"
 
 using check::Severity;
@@ -32,6 +33,46 @@ TEST(CatalogueCheck, IndentationErrorNamesItsLineAndTheLinesLost) {
             << c.name;
         EXPECT_EQ(report.linesLost, c.lost) << c.name;
         EXPECT_FALSE(report.optionsReached) << c.name;
+    }
+}
+
+// The finding says how the line is indented, which level that asks for and the deepest the line
+// before allows, so an author sees that each blank or tab is one level.
+TEST(CatalogueCheck, IndentationFindingShowsTheLinesIndentation) {
+    struct Case {
+        const char* name;
+        const char* tree;
+        int line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"blanks", "A\r\n B\r\n   C\r\n", 3,
+         "the line is indented by 3 blanks, and each blank or tab is one level: it asks for level "
+         "3, but the deepest it may have after the line before it is 2"},
+        {"a blank and tabs", "A\n \t\tB\n", 2, "indented by 1 blank and 2 tabs"},
+        {"one tab too many", "A\n\tB\n\t\t\tC\n", 3,
+         "asks for level 3, but the deepest it may "
+         "have after the line before it is 2"},
+        {"indented first line", "  A\r\n  B\r\n", 2, "by 2 blanks, and each"},
+        {"back up, then too deep", "A\n B\n  C\n D\n    E\n", 5,
+         "by 4 blanks, and each blank or tab is one level: it asks for level 4, but the deepest "
+         "it may have after the line before it is 2"},
+    };
+    for (const Case& c : cases) {
+        CheckMedium medium;
+        medium.writeStartFiles(c.tree);
+        const auto report = medium.check();
+        const auto found = std::find_if(report.findings.begin(), report.findings.end(),
+                                        [](const auto& f) { return f.kind == "indentation"; });
+        ASSERT_NE(found, report.findings.end()) << c.name;
+        EXPECT_EQ(found->line, c.line) << c.name;
+        EXPECT_TRUE(found->message.startsWith(QStringLiteral("the error box says \"Ungültige "
+                                                             "Ebene (")))
+            << c.name;
+        EXPECT_TRUE(found->message.contains(QString::fromUtf8(c.says)))
+            << c.name << ": " << found->message.toStdString();
+        EXPECT_TRUE(found->message.contains(QStringLiteral("; loading stops here")))
+            << found->message.toStdString();
     }
 }
 
@@ -157,6 +198,33 @@ TEST(OptionsCheck, MisplacedKeyShowsTheValueTheWindowTakes) {
     EXPECT_TRUE(finding.message.contains(QStringLiteral("column 3")))
         << finding.message.toStdString();
     EXPECT_TRUE(finding.message.contains(QStringLiteral("\"e=abc\"")))
+        << finding.message.toStdString();
+}
+
+// The plate's own measure: the longest title that fits passes, one character more is a warning
+// on the line that set it, naming how many characters fit.
+TEST(OptionsCheck, TitleWiderThanThePlateIsAWarning) {
+    std::string title = "Vorlagen f\xFCr Haus & Garten";
+    while (titleplate::charactersThatFit(title) == title.size())
+        title += 'W';
+    const std::size_t fitting = title.size() - 1;
+    ASSERT_EQ(titleplate::charactersThatFit(title), fitting);
+
+    CheckMedium medium;
+    medium.writeStartFiles("A\r\n", "Title=" + title.substr(0, fitting) + "\r\n");
+    EXPECT_FALSE(hasKind(medium.check(), "title-too-wide"));
+
+    medium.writeStartFiles("A\r\n", "Title=Alt\r\nTitle=" + title + "\r\nfullexpand\r\n");
+    const auto report = medium.check();
+    EXPECT_EQ(kindsAt(report, "start.inf", 2), std::vector<std::string>{"title-too-wide"});
+    EXPECT_EQ(check::exitStatus(report, true), 1);
+    const auto& finding = *std::find_if(report.findings.begin(), report.findings.end(),
+                                        [](const auto& f) { return f.kind == "title-too-wide"; });
+    EXPECT_EQ(finding.severity, Severity::Warning);
+    EXPECT_TRUE(finding.message.startsWith(QStringLiteral("the title plate shows %1 of the "
+                                                          "title's %2 characters: \"Vorlagen für")
+                                               .arg(fitting)
+                                               .arg(title.size())))
         << finding.message.toStdString();
 }
 
