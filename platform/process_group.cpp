@@ -13,6 +13,8 @@ void startInOwnGroup(QProcess& process) {
 }
 
 void killGroup(QProcess& process) {
+    // Once waited for, its number may name someone else's group.
+    if (process.state() == QProcess::NotRunning) return;
     // A leader not yet waited for keeps its id: the group cannot be another's.
     if (const qint64 leader = process.processId(); leader > 0)
         ::kill(-static_cast<pid_t>(leader), SIGKILL);
