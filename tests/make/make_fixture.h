@@ -12,7 +12,10 @@
 
 #include "check/make/make_error.h"
 #include "check/make/medium_maker.h"
+#include "check/make/tips_source.h"
+#include "platform/authoring/pdf_document.h"
 #include "platform/host_path.h"
+#include "startup/title_plate.h"
 #include "support/temp_folder.h"
 
 class MakeFixture {
@@ -82,11 +85,11 @@ public:
             }
             return failures;
         };
-        t.pdfTitle = [](const std::string&) -> std::string { throw std::runtime_error("no"); };
-        t.tipsRtf = [](const std::string&) { return std::string("{\\rtf1 Tipps}"); };
-        t.charactersThatFit = [](std::string_view title) {
-            return std::min<std::size_t>(title.size(), 30);
+        t.pdfTitle = [](const std::string& path) {
+            return pdf::Document(path).title().toStdString();
         };
+        t.tipsRtf = [](const std::string& path) { return make::tipsRtf(path); };
+        t.charactersThatFit = titleplate::charactersThatFit;
         return t;
     }
 

@@ -69,6 +69,8 @@ TEST(MakeMedium, ArchiveTitleAndOptions) {
     f.options.title = "Vorlagen  für\nalle";
     f.options.fullExpand = true;
     f.options.noDoubleClick = true;
+    f.folder.write("Tipps.rtf", "{\\rtf1\\ansi Eigene Tipps\\par}");
+    f.options.tipsFile = f.folder.path() + "/Tipps.rtf";
     f.make();
     EXPECT_EQ(f.mediumFile("start.inf"), "Title=Vorlagen f\xFCr alle\r\nfullexpand\r\n"
                                          "Doubleclick=off\r\n");
@@ -79,7 +81,7 @@ TEST(MakeMedium, ArchiveTitleAndOptions) {
     EXPECT_EQ(zipfiles::readMember(archive, "Brief 10.txt", 100), "zehn");
     EXPECT_FALSE(zipfiles::readMember(archive, "Brief 2.txt", 100));
     EXPECT_TRUE(std::filesystem::exists(f.medium + "/shots/Haushalt.png"));
-    EXPECT_NE(f.mediumFile("tips.rtf").find("mustervorlagen"), std::string::npos);
+    EXPECT_EQ(f.mediumFile("tips.rtf"), "{\\rtf1\\ansi Eigene Tipps\\par}");
     std::ostringstream report;
     EXPECT_EQ(make::checkMadeMedium(f.medium, report), 0) << report.str();
 }
@@ -148,7 +150,10 @@ TEST(MakeMedium, RefusesAWideTitleAndAMediumInsideTheSource) {
     MakeFixture f;
     f.write("a.txt", "a");
     f.options.title = std::string(40, 'W');
-    EXPECT_NE(f.refusal().find("30 of its 40 characters fit"), std::string::npos);
+    const std::size_t fit = titleplate::charactersThatFit(*f.options.title);
+    ASSERT_LT(fit, 40u);
+    EXPECT_NE(f.refusal().find(std::to_string(fit) + " of its 40 characters fit"),
+              std::string::npos);
     f.options.title = "Pfeil →";
     EXPECT_NE(f.refusal().find("the title given with --title: \"Pfeil →\" holds \"→\""),
               std::string::npos);
@@ -233,6 +238,8 @@ TEST(MakeMedium, RewritesTheArchiveOnlyWhenItsContentsChange) {
     fillTwoTopics(f);
     f.options.archiveGlobs = {"*.csv"};
     f.make();
+    // The tips of its own tell where templates from the archive go.
+    EXPECT_NE(f.mediumFile("tips.rtf").find("mustervorlagen"), std::string::npos);
     const auto first = f.times().at("vorlagen.dat");
     f.write("Briefe/Brief 2.txt", "zwei, neu");
     f.make();
