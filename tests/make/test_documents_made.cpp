@@ -1,5 +1,5 @@
-// Titles of documents that pandoc made, read from the files and refused where cp1252 cannot
-// hold them.
+// Titles of documents that pandoc and LibreOffice made, read from the files and refused where
+// cp1252 cannot hold them.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -40,6 +40,27 @@ TEST(DocumentsMade, TitlesOfOdtAndDocx) {
         "ohne");
     EXPECT_EQ(make::templateTitle("", "Liste 3.txt", "Zeile", tools).text, "Liste 3");
     EXPECT_EQ(make::templateTitle("", "kaputt.docx", "PK\x03\x04 no zip", tools).text, "kaputt");
+}
+
+TEST(DocumentsMade, PdfTitleFromLibreOffice) {
+    TempFolder folder;
+    pandocDocument("plan.odt", "Jahresplan [2026]");
+    const QString profile = QStringLiteral("-env:UserInstallation=file://") +
+                            QString::fromStdString(folder.path()) + QStringLiteral("/profile");
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("soffice"),
+                          {profile, QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                           QStringLiteral("pdf"), QStringLiteral("plan.odt")}),
+        0);
+    const std::string path = folder.path() + "/plan.pdf";
+    make::Tools tools;
+    tools.pdfTitle = [](const std::string& pdf) {
+        return pdf::Document(pdf).title().toStdString();
+    };
+    const auto title =
+        make::templateTitle(path, "plan.pdf", hostfiles::readFile(path, 1u << 24), tools);
+    EXPECT_EQ(title.text, "Jahresplan (2026)");
+    EXPECT_TRUE(title.fromDocument);
 }
 
 TEST(DocumentsMade, ATitleCp1252CannotHoldNamesTheDocument) {
