@@ -5,7 +5,7 @@
 
 #include "check/make/preview_kind.h"
 #include "check/make/template_reading.h"
-#include "platform/authoring/process_group.h"
+#include "platform/process_group.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,7 +142,7 @@ bool OfficeBatch::startPass(const std::string& soffice, const std::vector<std::s
         arguments << QString::fromStdString(m_staged[i].path);
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    processgroup::leadOwnGroup(*m_process);
+    processgroup::startInOwnGroup(*m_process);
     m_process->start(QString::fromStdString(soffice), arguments, QIODevice::ReadOnly);
     return m_process->waitForStarted(-1);
 }

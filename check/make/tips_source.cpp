@@ -14,7 +14,7 @@
 
 #include "check/make/make_error.h"
 #include "platform/file_reading.h"
-#include "platform/authoring/process_group.h"
+#include "platform/process_group.h"
 #include "rtf/rtf_reader.h"
 #include "startup/file_limits.h"
 
@@ -108,7 +108,7 @@ void run(const Tool& tool, const QStringList& arguments, const QString& folder,
     process.setWorkingDirectory(folder);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    processgroup::leadOwnGroup(process);
+    processgroup::startInOwnGroup(process);
     process.start(program, arguments);
     if (!process.waitForStarted())
         throw fault(hostPath, std::string(tool.name) +

@@ -12,8 +12,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 id=de.mustervorlagen.start
 privatedir=$(cd "$prefix" && dirname "$(find . -name libfrom.so.1 | head -1)")
-expected=(bin/start bin/start-check "$privatedir/libfrom.so.1" "share/applications/$id.desktop"
-          "share/metainfo/$id.metainfo.xml" share/man/man1/start.1.gz share/man/man1/start-check.1.gz
+expected=(bin/start bin/start-check bin/start-make "$privatedir/libfrom.so.1" "share/applications/$id.desktop"
+          "share/metainfo/$id.metainfo.xml" share/man/man1/start.1.gz share/man/man1/start-check.1.gz share/man/man1/start-make.1.gz
           share/doc/start/copyright)
 for size in 16 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }; done
@@ -23,12 +23,12 @@ case "$privatedir" in */lib/*/start) ;; *) echo "libfrom not in a private folder
 
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
-for page in start start-check; do
+for page in start start-check start-make; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || { echo "man page $page.1: $warnings"; exit 1; }
 done
 
-for program in start start-check; do
+for program in start start-check start-make; do
   env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --version | grep -q "^$program [0-9]"
 done
 

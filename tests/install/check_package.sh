@@ -20,9 +20,9 @@ root=$out/root
 dpkg-deb -x "$deb" "$root"
 arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 id=de.mustervorlagen.start
-for f in usr/bin/start usr/bin/start-check "usr/lib/$arch/start/libfrom.so.1" \
+for f in usr/bin/start usr/bin/start-check usr/bin/start-make "usr/lib/$arch/start/libfrom.so.1" \
          usr/share/doc/start/copyright usr/share/doc/start/changelog.Debian.gz \
-         usr/share/man/man1/start.1.gz usr/share/man/man1/start-check.1.gz \
+         usr/share/man/man1/start.1.gz usr/share/man/man1/start-check.1.gz usr/share/man/man1/start-make.1.gz \
          "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"; do
   [ -e "$root/$f" ] || fail "not in the package: $f"
 done
@@ -38,14 +38,14 @@ zcat "$root/usr/share/doc/start/changelog.Debian.gz" | head -1 | grep -qF "start
 
 dynamic() { readelf -d "$root/$1"; }
 dynamic "usr/lib/$arch/start/libfrom.so.1" | grep -q 'Library soname: \[libfrom.so.1\]' || fail "libfrom has no versioned SONAME"
-for program in usr/bin/start usr/bin/start-check; do
+for program in usr/bin/start usr/bin/start-check usr/bin/start-make; do
   dynamic "$program" | grep -qF "Library runpath: [\$ORIGIN/../lib/$arch/start]" || fail "$program: no RUNPATH to libfrom"
   dynamic "$program" | grep -Eq 'FLAGS.*(BIND_NOW| NOW)' || fail "$program: not linked with -z now"
   found=$(env -u LD_LIBRARY_PATH ldd "$root/$program" | awk '$1 == "libfrom.so.1" {print $3}')
   [ "$(realpath -ms "$found")" = "$root/usr/lib/$arch/start/libfrom.so.1" ] \
     || fail "$program does not find its libfrom through its RUNPATH: $found"
 done
-for binary in usr/bin/start usr/bin/start-check "usr/lib/$arch/start/libfrom.so.1"; do
+for binary in usr/bin/start usr/bin/start-check usr/bin/start-make "usr/lib/$arch/start/libfrom.so.1"; do
   ! readelf -S "$root/$binary" | grep -qE '\.comment|\.symtab' || fail "$binary is not stripped as Debian strips"
 done
 
