@@ -370,6 +370,16 @@ def office_templates(work, count):
     return _once(os.path.join(work, "office-templates-%d" % count), make)
 
 
+def office_variants(work):
+    """Two versions of one letter (DOCX), the same each time, for a template that changes
+    between two runs: a folder holding `a/Brief000.docx` and `b/Brief000.docx`."""
+    def make(folder):
+        for variant, seed in (("a", 1), ("b", 2)):
+            os.makedirs(os.path.join(folder, variant))
+            _letter_docx(os.path.join(folder, variant, "Brief000.docx"), random.Random(seed))
+    return _once(os.path.join(work, "office-variants"), make)
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "preview":
         preview_inputs(sys.argv[2], sys.argv[3])
