@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::uint64_t kLargestOutline = 16u << 20;
 
-std::string readTemplate(const std::string& hostPath) {
+std::string templateBytes(const std::string& hostPath) {
     try {
         return hostfiles::readFile(hostPath, kLargestTemplate);
     } catch (const std::runtime_error& e) {
@@ -34,7 +34,7 @@ public:
     int templateOf(const SourceNode& node, std::string* title) {
         const auto known = m_indexByPath.find(node.hostPath);
         if (known != m_indexByPath.end() && !title) return known->second;
-        const std::string bytes = readTemplate(node.hostPath);
+        const std::string bytes = templateBytes(node.hostPath);
         if (title) *title = templateTitle(node.hostPath, node.name, bytes, m_tools).text;
         if (known != m_indexByPath.end()) return known->second;
         const int index = static_cast<int>(m_plan.templates.size());
@@ -47,8 +47,14 @@ public:
     void addFolders(const std::vector<SourceNode>& nodes, int level) {
         for (const SourceNode& node : nodes) {
             if (node.folder) {
+                std::string topic = cleanTitle(node.name);
+                // An empty line is an entry without text, not a topic.
+                if (topic.empty())
+                    throw MakeError("the folder " + node.hostPath +
+                                    " is named with blanks alone: its topic would be an empty "
+                                    "line of the catalogue; give it a name");
                 m_plan.entries.push_back(
-                    {level, cleanTitle(node.name), "the folder " + node.hostPath, -1});
+                    {level, std::move(topic), "the folder " + node.hostPath, -1});
                 addFolders(node.children, level + 1);
                 continue;
             }

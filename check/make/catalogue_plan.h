@@ -6,6 +6,7 @@
 
 #include "check/make/make_tools.h"
 #include "check/make/source_folder.h"
+#include "check/make/template_reading.h"
 
 namespace make {
 
@@ -28,9 +29,6 @@ struct CataloguePlan {
     std::vector<PlannedEntry> entries;
     std::vector<PlannedTemplate> templates;
 };
-
-/// Templates larger than this are refused: far beyond any document template.
-inline constexpr std::uint64_t kLargestTemplate = 1ull << 30;
 
 /// The catalogue of `scan`: from SOURCE/tree.txt when there is one (only its entries, their
 /// texts as written), else each folder a topic and each file an entry titled by its document.

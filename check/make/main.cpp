@@ -38,21 +38,20 @@ int run(const make::MakeOptions& options) {
     const make::Reporter reporter{
         [&](const std::string& line) { err << "start-make: " << line << '\n'; },
         [&](std::size_t done, std::size_t total) { bar.show(done, total); }};
-    make::MakeOutcome made;
     try {
-        made = make::makeMedium(options, realTools(), reporter);
+        const make::MakeOutcome made = make::makeMedium(options, realTools(), reporter);
+        for (const auto& failure : made.failures)
+            err << "start-make: no preview of " << failure.source << ": " << failure.reason << '\n';
+        out << "start-make: " << made.templates << " templates in " << made.medium << "; "
+            << made.written << " files written, " << made.removed << " removed, "
+            << made.failures.size() << " previews failed.\n";
+        const int status = make::checkMadeMedium(made.medium, out);
+        // A preview that failed leaves the medium short, whatever the checks say of the rest.
+        return made.failures.empty() ? status : std::max(status, 1);
     } catch (const std::exception& e) {
         err << "start-make: " << e.what() << '\n';
         return kNothingMade;
     }
-    for (const auto& failure : made.failures)
-        err << "start-make: no preview of " << failure.source << ": " << failure.reason << '\n';
-    out << "start-make: " << made.templates << " templates in " << made.medium << "; "
-        << made.written << " files written, " << made.removed << " removed, "
-        << made.failures.size() << " previews failed.\n";
-    const int status = make::checkMadeMedium(made.medium, out);
-    // A preview that failed leaves the medium short, whatever the checks say of the rest.
-    return made.failures.empty() ? status : std::max(status, 1);
 }
 
 } // namespace

@@ -12,6 +12,11 @@ namespace make {
 /// The manifest's file name in MEDIUM: hidden, so neither the window nor a stick copy minds it.
 inline constexpr const char* kManifestName = ".start-make";
 
+/// What the manifest holds for a file start-make is about to write: recorded before the run
+/// writes anything, so a run stopped half-way leaves no file of its own unclaimed. Only a file
+/// that was missing or start-make's own gets it, so whatever lies there is start-make's.
+inline constexpr const char* kPendingSha = "pending";
+
 struct TemplateRecord {
     std::string source; ///< its host path in SOURCE
     std::string sha256; ///< of its contents when it was made

@@ -108,6 +108,8 @@ public:
 private:
     std::string host(const std::string& path) const { return m_medium + "/" + path; }
     void put(const std::string& path, std::string_view bytes);
+    void stillOwn(const std::string& path, const std::string& sha);
+    void claimPending();
     void removeStale();
     void copyTemplates();
     void writeArchive();
@@ -122,6 +124,7 @@ private:
     std::set<std::string> m_wanted;
     std::map<std::string, Step> m_steps;
     MakeOutcome m_outcome;
+    bool m_claimed = false;
 };
 
 void MediumWriter::decide() {
@@ -166,6 +169,23 @@ void MediumWriter::put(const std::string& path, std::string_view bytes) {
     ++m_outcome.written;
 }
 
+// A file that already holds what it should stays start-make's only if it was before: one the
+// author put there with the same bytes is the author's, never to be removed.
+void MediumWriter::stillOwn(const std::string& path, const std::string& sha) {
+    if (m_state.previous().files.contains(path)) m_next.files[path] = sha;
+}
+
+void MediumWriter::claimPending() {
+    bool any = false;
+    for (const auto& [path, step] : m_steps)
+        if (step == Step::Write) {
+            m_next.files[path] = kPendingSha;
+            any = true;
+        }
+    if (any) writeManifest();
+    m_claimed = any;
+}
+
 void MediumWriter::removeStale() {
     for (const auto& [path, sha] : m_state.previous().files) {
         if (m_wanted.contains(path) || path == kManifestName) continue;
@@ -190,7 +210,7 @@ void MediumWriter::copyTemplates() {
         const Step step = m_steps.at(t.name);
         if (step == Step::Keep) m_reporter.note("kept " + host(t.name) + ": changed in the medium");
         if (step != Step::Write) {
-            if (step == Step::Skip) m_next.files[t.name] = t.sha256;
+            if (step == Step::Skip) stillOwn(t.name, t.sha256);
             continue;
         }
         const std::string bytes = hostfiles::readFile(t.hostPath, kLargestTemplate);
@@ -205,7 +225,7 @@ void MediumWriter::writeArchive() {
     if (step == m_steps.end()) return;
     if (step->second == Step::Keep)
         m_reporter.note("kept " + host(kArchive) + ": changed in the medium");
-    if (step->second == Step::Skip) m_next.files[kArchive] = m_state.shaOnDisk(kArchive);
+    if (step->second == Step::Skip) stillOwn(kArchive, m_state.shaOnDisk(kArchive));
     if (step->second != Step::Write) return;
     std::vector<std::string> held;
     std::vector<zipfiles::Member> members;
@@ -231,7 +251,7 @@ void MediumWriter::renderPreviews(const Tools& tools, int jobs) {
         const std::string path = "shots/" + t.preview;
         const Step step = m_steps.at(path);
         if (step == Step::Keep) m_reporter.note("kept " + host(path) + ": changed in the medium");
-        if (step == Step::Skip) m_next.files[path] = m_state.shaOnDisk(path);
+        if (step == Step::Skip) stillOwn(path, m_state.shaOnDisk(path));
         if (step != Step::Write) continue;
         work.push_back({t.hostPath, host(path)});
         byTarget.emplace(host(path), &t);
@@ -268,6 +288,7 @@ MakeOutcome MediumWriter::write(const Tools& tools, int jobs) {
         filereplace::removeStaleTemporaries(m_medium);
         filereplace::removeStaleTemporaries(host("shots"));
         removeStale();
+        claimPending();
         copyTemplates();
         writeArchive();
         for (const auto& files : {&m_plan.startFiles, &m_plan.frames})
@@ -277,13 +298,13 @@ MakeOutcome MediumWriter::write(const Tools& tools, int jobs) {
                 if (step->second == Step::Keep)
                     m_reporter.note("kept " + host(file.path) + ": changed in the medium");
                 if (step->second == Step::Write) put(file.path, file.bytes);
-                if (step->second == Step::Skip) m_next.files[file.path] = sha256Hex(file.bytes);
+                if (step->second == Step::Skip) stillOwn(file.path, sha256Hex(file.bytes));
             }
         renderPreviews(tools, jobs);
     } catch (...) {
         // What was written or removed is recorded, so the next run knows it as start-make's own.
         try {
-            if (m_outcome.written > 0 || m_outcome.removed > 0) writeManifest();
+            if (m_claimed || m_outcome.written > 0 || m_outcome.removed > 0) writeManifest();
         } catch (const std::exception&) {
         }
         throw;

@@ -89,7 +89,13 @@ bool MediumState::clearOfCaseTwins(const std::string& path) {
 bool MediumState::isOwn(const std::string& path) {
     const auto recorded = m_previous.files.find(path);
     const OnDisk& disk = look(path);
-    return recorded != m_previous.files.end() && disk.plain && disk.sha == recorded->second;
+    return recorded != m_previous.files.end() && disk.plain &&
+           (disk.sha == recorded->second || recorded->second == kPendingSha);
+}
+
+bool MediumState::renamedInCase(const std::string& path) {
+    const auto twin = m_upperNames.find(upper(path));
+    return twin != m_upperNames.end() && twin->second != path && isOwn(twin->second);
 }
 
 bool MediumState::exists(const std::string& path) {
@@ -102,6 +108,8 @@ std::string MediumState::shaOnDisk(const std::string& path) {
 
 Step MediumState::byBytes(const std::string& path, const std::string& newSha) {
     if (!clearOfCaseTwins(path)) return Step::Skip;
+    // On a stick the old name is the same file: it is removed first, then written anew.
+    if (renamedInCase(path)) return Step::Write;
     const OnDisk& disk = look(path);
     if (!disk.exists) return Step::Write;
     if (disk.plain && disk.sha == newSha) return Step::Skip;
@@ -116,6 +124,7 @@ Step MediumState::byBytes(const std::string& path, const std::string& newSha) {
 
 Step MediumState::byInput(const std::string& path, bool inputUnchanged) {
     if (!clearOfCaseTwins(path)) return Step::Skip;
+    if (renamedInCase(path)) return Step::Write;
     const OnDisk& disk = look(path);
     if (!disk.exists) return Step::Write;
     if (isOwn(path)) return inputUnchanged ? Step::Skip : Step::Write;

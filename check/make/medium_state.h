@@ -47,6 +47,8 @@ private:
     };
     const OnDisk& look(const std::string& path);
     bool clearOfCaseTwins(const std::string& path);
+    /// Whether a file of start-make's own differs from `path` in letter case alone.
+    bool renamedInCase(const std::string& path);
     void refuse(const std::string& path, const std::string& why);
 
     std::string m_medium;

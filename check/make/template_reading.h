@@ -7,8 +7,9 @@
 
 namespace make {
 
-/// Far beyond any real template; a larger one is refused without being read.
-inline constexpr std::uint64_t kLargestTemplate = 512ull << 20;
+/// Far beyond any real template; a larger one is refused without being read, by the copy,
+/// the archive and the previews alike.
+inline constexpr std::uint64_t kLargestTemplate = 1ull << 30;
 
 /// The bytes of the host file `hostPath`. Throws std::runtime_error with the reason in words
 /// when it is a folder, a FIFO or device, larger than `limit`, or cannot be read.

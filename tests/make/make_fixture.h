@@ -72,6 +72,7 @@ public:
         t.renderPreviews = [this](const std::vector<make::PreviewJob>& jobs, int,
                                   const make::PreviewProgress&) {
             std::vector<make::PreviewFailure> failures;
+            if (whileRendering) whileRendering();
             for (const auto& job : jobs) {
                 rendered.push_back(job.source);
                 if (job.source.find("/kaputt") != std::string::npos) {
@@ -99,4 +100,5 @@ public:
     make::MakeOptions options;
     std::string notes;
     std::vector<std::string> rendered;
+    std::function<void()> whileRendering;
 };

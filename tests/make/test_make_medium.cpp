@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "check/make/made_medium_check.h"
+#include "check/make/manifest.h"
 #include "make_fixture.h"
 #include "platform/authoring/zip_files.h"
 #include "test_paths.h"
@@ -267,6 +268,46 @@ TEST_F(SecondRun, TriesAFailedPreviewAgain) {
     EXPECT_FALSE(std::filesystem::exists(f.medium + "/shots/kaputt.png"));
     f.make();
     EXPECT_EQ(f.rendered, std::vector<std::string>{f.source + "/Briefe/kaputt.txt"});
+}
+
+TEST_F(SecondRun, ARunStoppedBeforeItsManifestLeavesNothingInTheWay) {
+    f.write("Briefe/Neu.txt", "neu");
+    std::string claimed;
+    f.whileRendering = [&] { claimed = f.mediumFile(".start-make"); };
+    f.make();
+    // As if the run had been killed while its previews were made.
+    std::ofstream(f.medium + "/.start-make", std::ios::trunc) << claimed;
+    EXPECT_NE(claimed.find(make::kPendingSha), std::string::npos);
+    f.whileRendering = nullptr;
+    EXPECT_EQ(f.refusal(), "");
+    EXPECT_EQ(f.mediumFile("Neu.txt"), "neu");
+}
+
+TEST_F(SecondRun, LeavesTheAuthorsOwnCopyWhenTheSourceDropsIt) {
+    f.write("Briefe/Neu.txt", "neu");
+    std::ofstream(f.medium + "/Neu.txt") << "neu";
+    f.make();
+    std::filesystem::remove(f.source + "/Briefe/Neu.txt");
+    f.make();
+    EXPECT_EQ(f.mediumFile("Neu.txt"), "neu");
+}
+
+TEST(MakeMedium, RefusesAFolderNamedWithBlanksAlone) {
+    MakeFixture f;
+    f.write("   /Brief.txt", "x");
+    EXPECT_NE(f.refusal().find("named with blanks alone"), std::string::npos);
+}
+
+TEST(Manifest, NamesOnlyFilesOfTheMediumAndItsShots) {
+    const auto files = [](const std::string& name) {
+        return make::parseManifest(R"({"start-make": 1, "templates": {}, "files": {")" + name +
+                                   R"(": "00"}})");
+    };
+    for (const char* inside : {"Brief.odt", "tree.dat", "shots/Brief.png"})
+        EXPECT_TRUE(files(inside)) << inside;
+    for (const char* outside :
+         {"../Brief.odt", "/home/jürgen/.bashrc", "shots/../../x", "a/b", "shots/", "..", ""})
+        EXPECT_FALSE(files(outside)) << outside;
 }
 
 } // namespace
