@@ -15,6 +15,7 @@
 #include "check/terminal_text.h"
 #include "platform/authoring/host_files.h"
 #include "platform/authoring/pdf_document.h"
+#include "platform/process_group.h"
 #include "start_version.h"
 #include "startup/title_plate.h"
 
@@ -76,5 +77,7 @@ int main(int argc, char** argv) {
     // A command-line program: fonts and documents need a GUI application, not a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Stopped with Ctrl+C, LibreOffice must not go on converting for nobody.
+    processgroup::endGroupsWithProgram();
     return run(line->options);
 }
