@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <optional>
 #include <stdexcept>
 
 namespace make {
@@ -20,31 +21,46 @@ namespace {
 constexpr int kPictureMemoryMiB = 256;
 /// Drawings are text; a real one is far below this.
 constexpr std::uint64_t kLargestDrawing = 64ull << 20;
+/// A picture file beyond this is no template; several are read at once, one per job.
+constexpr std::uint64_t kLargestPicture = 256ull << 20;
 
-QByteArray bytesOf(const std::string& text) {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+/// The bytes of `text` without a copy: `text` must outlive the array.
+QByteArray viewOf(const std::string& text) {
+    return QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Qt SVG reads an <image> that names a file from the disk itself, without the checks every
-// other file gets; only pictures embedded as data: URLs are let through.
-bool namesOutsidePictures(const QByteArray& svg) {
+// other file gets, so only pictures embedded as data: URLs are let through. The check reads as
+// Qt SVG does: it unpacks gzip on its own and takes prefixes as part of names.
+std::optional<std::string> refusedDrawing(const QByteArray& svg) {
+    if (svg.startsWith("\x1f\x8b")) return "the drawing is compressed (SVGZ): save it as plain SVG";
     QXmlStreamReader xml(svg);
+    xml.setNamespaceProcessing(false);
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"image") continue;
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QStringView element = xml.qualifiedName();
+        if (element != u"image" && !element.endsWith(u":image") && element != u"use" &&
+            !element.endsWith(u":use"))
+            continue;
         for (const auto& attribute : xml.attributes()) {
-            if (attribute.name() != u"href") continue;
-            if (!attribute.value().trimmed().startsWith(u"data:", Qt::CaseInsensitive)) return true;
+            const QStringView name = attribute.qualifiedName();
+            if (name != u"href" && !name.endsWith(u":href")) continue;
+            const QStringView target = attribute.value().trimmed();
+            if (!target.startsWith(u"data:", Qt::CaseInsensitive) && !target.startsWith(u'#'))
+                return "the drawing names picture files outside itself";
         }
     }
-    return false;
+    if (xml.hasError())
+        return "the drawing is no well-formed SVG: " + xml.errorString().toStdString();
+    return std::nullopt;
 }
 
 } // namespace
 
 QImage framedPicture(const std::string& hostPath) {
-    const QByteArray bytes = bytesOf(readTemplate(hostPath));
+    const std::string held = readTemplate(hostPath, kLargestPicture);
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(viewOf(held));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(kPictureMemoryMiB);
@@ -57,9 +73,9 @@ QImage framedPicture(const std::string& hostPath) {
 }
 
 QImage framedDrawing(const std::string& hostPath) {
-    const QByteArray bytes = bytesOf(readTemplate(hostPath, kLargestDrawing));
-    if (namesOutsidePictures(bytes))
-        throw std::runtime_error("the drawing names picture files outside itself");
+    const std::string held = readTemplate(hostPath, kLargestDrawing);
+    const QByteArray bytes = viewOf(held);
+    if (const auto refused = refusedDrawing(bytes)) throw std::runtime_error(*refused);
     QSvgRenderer drawing(bytes);
     if (!drawing.isValid()) throw std::runtime_error("Qt could not read the drawing");
     QSizeF size = drawing.defaultSize();

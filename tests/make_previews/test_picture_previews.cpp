@@ -120,20 +120,26 @@ TEST(PicturePreviews, RefusedFilesNamedWithReasonsAndTheRestMade) {
     folder.write("fremd.svg", "<svg xmlns='http://www.w3.org/2000/svg' "
                               "xmlns:xlink='http://www.w3.org/1999/xlink' width='40' height='20'>"
                               "<image xlink:href='/etc/passwd' width='40' height='20'/></svg>");
+    // Qt SVG reads prefixes without their declaration, and unpacks gzip by itself.
+    folder.write("ohne-ns.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+                                "<image xlink:href='/etc/passwd' width='40' height='20'/></svg>");
+    folder.write("gepackt.svg", std::string("\x1f\x8b\x08\x00", 4) + "packed");
     folder.write("leer.pdf", "");
     folder.write("daten.xyz", "x");
     folder.write("ohne", "x");
 
-    const Made made =
-        render(folder, {"fifo.pdf", "ordner.png", "kaputt.pdf", "kaputt.jpg", "text.svg",
-                        "fremd.svg", "leer.pdf", "daten.xyz", "ohne", "gut.png"});
+    const Made made = render(folder, {"fifo.pdf", "ordner.png", "kaputt.pdf", "kaputt.jpg",
+                                      "text.svg", "fremd.svg", "ohne-ns.svg", "gepackt.svg",
+                                      "leer.pdf", "daten.xyz", "ohne", "gut.png"});
     const std::map<std::string, std::string> expected = {
         {"fifo.pdf", "it is not a plain file"},
         {"ordner.png", "it is a folder"},
         {"kaputt.pdf", "it is no PDF file poppler can read"},
         {"kaputt.jpg", "Qt could not read the picture"},
-        {"text.svg", "Qt could not read the drawing"},
+        {"text.svg", "the drawing is no well-formed SVG"},
         {"fremd.svg", "the drawing names picture files outside itself"},
+        {"ohne-ns.svg", "the drawing names picture files outside itself"},
+        {"gepackt.svg", "the drawing is compressed (SVGZ)"},
         {"leer.pdf", "it is no PDF file poppler can read"},
         {"daten.xyz", "no renderer for .xyz files"},
         {"ohne", "no renderer for files without an extension"}};
@@ -142,15 +148,15 @@ TEST(PicturePreviews, RefusedFilesNamedWithReasonsAndTheRestMade) {
     std::vector<std::string> order;
     for (const auto& failure : made.failures)
         order.push_back(failure.source.substr(failure.source.rfind('/') + 1));
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"fifo.pdf", "ordner.png", "kaputt.pdf", "kaputt.jpg",
-                                        "text.svg", "fremd.svg", "leer.pdf", "daten.xyz", "ohne"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"fifo.pdf", "ordner.png", "kaputt.pdf", "kaputt.jpg",
+                                               "text.svg", "fremd.svg", "ohne-ns.svg",
+                                               "gepackt.svg", "leer.pdf", "daten.xyz", "ohne"}));
     for (const auto& [name, reason] : expected)
         EXPECT_EQ(made.reasons.count(name) ? made.reasons.at(name).substr(0, reason.size())
                                            : "(made)",
                   reason)
             << name;
-    EXPECT_EQ(made.progress.size(), 10u);
+    EXPECT_EQ(made.progress.size(), 12u);
     expectPreview(folder.path() + "/shots/gut.png", true);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.path() + "/shots/kaputt.png")));
 }
