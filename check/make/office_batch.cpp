@@ -17,6 +17,8 @@ namespace make {
 
 namespace {
 
+constexpr int kDiedOfSignal = 128;
+
 using Clock = std::chrono::steady_clock;
 
 const std::string kConvertLine = "convert ";
@@ -161,7 +163,10 @@ void OfficeBatch::runPass(const std::string& soffice, std::vector<std::size_t>& 
         return;
     }
     const bool ended = follow(pass, events);
-    const bool crashed = ended && m_process->exitStatus() == QProcess::CrashExit;
+    // The launcher outlives a crash of its office process and reports it as a status of 128
+    // and the signal's number.
+    const bool crashed = ended && (m_process->exitStatus() == QProcess::CrashExit ||
+                                   m_process->exitCode() >= kDiedOfSignal);
     m_process.reset();
     const std::string limit = std::to_string(m_perFile.count()) + " s";
     if (!ended) {

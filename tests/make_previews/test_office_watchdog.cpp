@@ -13,8 +13,9 @@
 namespace {
 
 // Prints LibreOffice's lines and writes a PDF for each file, but hangs (with a child of its
-// own) over a file that says HANG, and dies over one that says CRASH (or at once, when a file
-// "broken" lies beside it).
+// own) over a file that says HANG, and ends as LibreOffice's launcher does when its office
+// process crashes over one that says CRASH, with status 139 (dies of SIGSEGV at once, when a
+// file "broken" lies beside it).
 constexpr const char* kStandIn = R"(#!/bin/bash
 echo $$ >> "$(dirname "$0")/starts"
 if [ -e "$(dirname "$0")/broken" ]; then kill -SEGV $$; fi
@@ -29,7 +30,7 @@ while [ $# -gt 0 ]; do
 done
 for f in "${files[@]}"; do
   if grep -q HANG "$f"; then sleep 600 & wait; fi
-  if grep -q CRASH "$f"; then kill -SEGV $$; fi
+  if grep -q CRASH "$f"; then exit 139; fi
   if grep -q BROKEN "$f"; then echo "Error: source file could not be loaded"; continue; fi
   name=$(basename "$f")
   echo "convert $f -> $outdir/${name%.*}.pdf using filter : writer_pdf_Export"
