@@ -1,6 +1,7 @@
 // Entries from the folders or from the outline; each template named once, however often listed.
 #include "check/make/catalogue_plan.h"
 
+#include <QByteArrayView>
 #include <map>
 #include <stdexcept>
 
@@ -47,6 +48,11 @@ public:
     void addFolders(const std::vector<SourceNode>& nodes, int level) {
         for (const SourceNode& node : nodes) {
             if (node.folder) {
+                // Cleaned, its stray bytes would become replacement characters.
+                if (!QByteArrayView(node.name).isValidUtf8())
+                    throw MakeError("the folder " + node.hostPath + ": \"" + node.name +
+                                    "\" is not UTF-8 (a name written on another system?); "
+                                    "rename it");
                 std::string topic = cleanTitle(node.name);
                 // An empty line is an entry without text, not a topic.
                 if (topic.empty())

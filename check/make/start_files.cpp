@@ -1,6 +1,7 @@
 // The start-up files written byte for byte as the window's loaders expect them.
 #include "check/make/start_files.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -23,6 +24,10 @@ std::string firstUnwritable(const std::string& text) {
 
 std::string toCp1252(const std::string& text, const std::string& origin) {
     if (auto cp1252 = codepage::utf8ToCp1252(text)) return *cp1252;
+    // Decoded, its bytes would show as replacement characters and hide what is wrong.
+    if (!QByteArrayView(text).isValidUtf8())
+        throw MakeError(origin + ": \"" + text +
+                        "\" is not UTF-8 (a name written on another system?); rename it");
     const std::string character = firstUnwritable(text);
     throw MakeError(origin + ": \"" + text + "\" holds \"" + character +
                     "\", which cp1252, the code page the window reads, cannot hold");

@@ -122,6 +122,13 @@ TEST(MakeMedium, RefusesWhatCp1252CannotHoldNamingFileAndLine) {
         EXPECT_NE(refusal.find("holds \"→\""), std::string::npos) << c.name << ": " << refusal;
         EXPECT_FALSE(std::filesystem::exists(f.medium)) << c.name;
     }
+    // A folder named on an old system, in cp1252: named as not UTF-8, not as a stray character.
+    MakeFixture f;
+    f.write("a.txt", "a");
+    std::filesystem::create_directories(f.source + "/B\xFCro");
+    f.write("B\xFCro/b.txt", "b");
+    const std::string refusal = f.refusal();
+    EXPECT_NE(refusal.find("\"B\xFCro\" is not UTF-8"), std::string::npos) << refusal;
 }
 
 TEST(MakeMedium, RefusesNamesAFlatMediumCannotHold) {
