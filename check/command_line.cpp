@@ -1,6 +1,8 @@
 // Arguments: one medium folder and a few options.
 #include "check/command_line.h"
 
+#include "check/option_values.h"
+
 namespace check {
 namespace {
 
@@ -9,19 +11,6 @@ std::optional<Dump> dumpNamed(const std::string& name) {
     if (name == "tips") return Dump::Tips;
     if (name == "options") return Dump::Options;
     return std::nullopt;
-}
-
-// Options that take a value accept "--name VALUE" and "--name=VALUE".
-std::optional<std::string> valueOf(const std::string& name, const std::vector<std::string>& args,
-                                   std::size_t& i) {
-    const std::string& arg = args[i];
-    if (arg.starts_with(name + "=")) return arg.substr(name.size() + 1);
-    if (arg == name && i + 1 < args.size()) return args[++i];
-    return std::nullopt;
-}
-
-bool takesValue(const std::string& arg, const std::string& name) {
-    return arg == name || arg.starts_with(name + "=");
 }
 
 } // namespace
