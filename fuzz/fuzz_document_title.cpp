@@ -26,8 +26,8 @@ void checkClean(const std::string& clean) {
     check(clean.empty() || (clean.front() != ' ' && clean.back() != ' '));
     check(clean.find("  ") == std::string::npos);
     check(clean.find_first_of("[]") == std::string::npos);
-    for (const char32_t c : QString::fromUtf8(clean.data(), static_cast<qsizetype>(clean.size()))
-                                .toUcs4())
+    for (const char32_t c :
+         QString::fromUtf8(clean.data(), static_cast<qsizetype>(clean.size())).toUcs4())
         check(c == U' ' || (c >= 0x20 && c != 0x7F && !QChar::isSpace(c)));
     check(make::cleanTitle(clean) == clean);
 }

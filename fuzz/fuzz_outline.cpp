@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(line.level >= 0 && line.level <= previousLevel + 1);
         check(!line.text.empty() && line.text.front() != ' ' && line.text.front() != '\t');
         check(isUtf8(line.text));
-        for (const unsigned char c : line.text) check(c >= 0x20 || c == '\t');
+        for (const unsigned char c : line.text)
+            check(c >= 0x20 || c == '\t');
         if (line.file) {
             check(!line.file->empty());
             check(line.file->find_first_of("/\\") == std::string::npos);

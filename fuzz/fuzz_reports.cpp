@@ -95,12 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream json;
     check::writeJsonReport(report, json);
     const std::string text = json.str();
-    for (const char c : text) expect(static_cast<unsigned char>(c) >= 0x20 || c == '\n');
+    for (const char c : text)
+        expect(static_cast<unsigned char>(c) >= 0x20 || c == '\n');
     QJsonParseError error{};
-    const QJsonDocument parsed =
-        QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
+    const QJsonDocument parsed = QJsonDocument::fromJson(
+        QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
     expect(error.error == QJsonParseError::NoError && parsed.isObject());
-    expect(parsed.object()[QStringLiteral("options")].toObject()[QStringLiteral("title")].toString() ==
-          ansi::toDisplay(report.options.title));
+    expect(
+        parsed.object()[QStringLiteral("options")].toObject()[QStringLiteral("title")].toString() ==
+        ansi::toDisplay(report.options.title));
     return 0;
 }

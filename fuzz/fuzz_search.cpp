@@ -34,7 +34,8 @@ void check(bool ok) {
 
 std::string foldedCopy(std::string_view text) {
     std::string out;
-    for (const char c : text) out += static_cast<char>(folded::fold(static_cast<unsigned char>(c)));
+    for (const char c : text)
+        out += static_cast<char>(folded::fold(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -73,7 +74,8 @@ void checkQuery(CatalogueSearch& search, const std::vector<std::string>& foldedE
     for (std::size_t i = 1; i < foldedEntries.size(); ++i)
         check(search.matches(static_cast<NodeId>(i)) ==
               std::binary_search(expected.begin(), expected.end(), static_cast<NodeId>(i)));
-    for (std::size_t i = 0; i < expected.size(); ++i) check(search.ordinalOf(expected[i]) == i + 1);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        check(search.ordinalOf(expected[i]) == i + 1);
     if (expected.empty()) {
         check(search.next(CatalogueModel::Root) == CatalogueModel::Root);
         check(search.previous(CatalogueModel::Root) == CatalogueModel::Root);

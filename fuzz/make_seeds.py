@@ -320,16 +320,17 @@ def document_title():
     with zipfile.ZipFile(io.BytesIO(made["docx"])) as z:
         core = z.read("docProps/core.xml")
     put("fuzz_document_title", "core_Beitritt", core + (b"" if core[-1] & 1 else b" "))
-    put("fuzz_document_title", "flat_Beitritt", made["fodt"] + (b"\n" if made["fodt"][-1] & 1 else b""))
+    flat = made["fodt"]
+    put("fuzz_document_title", "flat_Beitritt", flat + (b"\n" if flat[-1] & 1 else b""))
     odf = (b'<office:document-meta xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
            b'xmlns:dc="http://purl.org/dc/elements/1.1/"><office:meta><dc:title>')
     ooxml = (b'<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/'
              b'metadata/core-properties" xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:title>')
     cases = {
-        "odf_entities": odf + b"a &amp;\t[b]&#x1b;&#160;\xe2\x80\xa8 c</dc:title></office:meta>"
-                        b"</office:document-meta>\n",
-        "odf_nested": odf + b"x<text:span>y</text:span></dc:title></office:meta>"
-                      b"</office:document-meta>\n",
+        "odf_entities": odf + (b"a &amp;\t[b]&#x1b;&#160;\xe2\x80\xa8 c</dc:title></office:meta>"
+                               b"</office:document-meta>\n"),
+        "odf_nested": odf + (b"x<text:span>y</text:span></dc:title></office:meta>"
+                             b"</office:document-meta>\n"),
         "odf_dtd": b'<!DOCTYPE x [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;">]>' + odf +
                    b"&b;&b;</dc:title></office:meta></office:document-meta>\n",
         "ooxml_title": ooxml + b"K\xc3\xbcndigung  ]\r\n</dc:title></cp:coreProperties>\t",
