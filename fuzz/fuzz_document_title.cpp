@@ -4,6 +4,7 @@
 #include "check/make/document_title.h"
 #include "fuzz/fuzz_input.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <cstdlib>
@@ -17,8 +18,7 @@ void check(bool ok) {
 }
 
 bool isUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUtf8() ==
-           QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    return QByteArrayView(text.data(), std::ssize(text)).isValidUtf8();
 }
 
 void checkClean(const std::string& clean) {

@@ -6,7 +6,7 @@
 #include "check/make/outline.h"
 #include "fuzz/fuzz_input.h"
 
-#include <QString>
+#include <QByteArrayView>
 #include <cstdlib>
 #include <string>
 
@@ -19,8 +19,7 @@ void check(bool ok) {
 }
 
 bool isUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUtf8() ==
-           QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    return QByteArrayView(text.data(), std::ssize(text)).isValidUtf8();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/listing_cache.h"
 #include "toolkit/ansi_text.h"
 
+#include <QByteArrayView>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,8 +68,7 @@ bool holdsRawControl(const std::string& text) {
 }
 
 bool isUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUtf8() ==
-           QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    return QByteArrayView(text.data(), std::ssize(text)).isValidUtf8();
 }
 
 } // namespace
