@@ -3,7 +3,9 @@
 
 Small inputs that reach every branch the formats have: ZIPs from `zip` and zipfile, PNGs from
 PngSuite (Debian package libsixel-examples), RTF from pandoc and LibreOffice (tests/data/rtf),
-BMPs from PIL and ImageMagick. Run it again only to change the seeds; the files are committed.
+BMPs from PIL and ImageMagick, document metadata and a PDF from LibreOffice converting a demo
+template. Run it again only to change the seeds; the files are committed. Given target names
+(fuzz_search ...), it makes only those targets' seeds.
 """
 import io
 import os
