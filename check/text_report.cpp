@@ -107,8 +107,9 @@ void writeBriefFindings(const MediumReport& report, Group group, FindingList::It
         --shown;
     }
     next = report.findings.endOf(group);
-    for (const auto& [kind, first] : seen) {
-        const std::size_t total = std::find_if(totals.begin(), totals.end(), [&](const auto& t) {
+    for (const auto& shownKind : seen) {
+        const std::string_view kind = shownKind.first;
+        const std::size_t total = std::find_if(totals.begin(), totals.end(), [kind](const auto& t) {
                                       return t.first == kind;
                                   })->second;
         if (total <= kBriefFindingsOfAKind) continue;

@@ -3,7 +3,9 @@
 
 Small inputs that reach every branch the formats have: ZIPs from `zip` and zipfile, PNGs from
 PngSuite (Debian package libsixel-examples), RTF from pandoc and LibreOffice (tests/data/rtf),
-BMPs from PIL and ImageMagick. Run it again only to change the seeds; the files are committed.
+BMPs from PIL and ImageMagick, document metadata and a PDF from LibreOffice converting a demo
+template. Run it again only to change the seeds; the files are committed. Given target names
+(fuzz_search ...), it makes only those targets' seeds.
 """
 import io
 import os
@@ -13,7 +15,6 @@ import sys
 import tempfile
 import zipfile
 
-from PIL import Image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(HERE)
@@ -68,6 +69,8 @@ def options():
 
 
 def rtf():
+    from PIL import Image  # only the picture seeds need it
+
     folder("fuzz_rtf")
     source = os.path.join(TOP, "tests/data/rtf")
     for name in sorted(os.listdir(source)):
@@ -162,6 +165,8 @@ def archive():
 
 
 def bitmap():
+    from PIL import Image
+
     folder("fuzz_bitmap")
     picture = Image.new("RGB", (12, 9), (30, 120, 200))
     for x in range(12):
@@ -223,10 +228,175 @@ def from_the_wild():
             put("fuzz_bitmap", name, f.read())
 
 
+def search():
+    """The search target's input: a tree.dat, the query, the query's length."""
+    folder("fuzz_search")
+
+    def with_query(catalogue_text, query):
+        assert len(query) < 256
+        return catalogue_text + query + bytes([len(query)])
+
+    with open(os.path.join(TOP, "demo/medium/tree.dat"), "rb") as f:
+        demo = f.read()
+    put("fuzz_search", "demo_two_words", with_query(demo, b"VORL brief"))
+    put("fuzz_search", "demo_umlaut", with_query(demo, "\u00dcbergabe".encode("cp1252")))
+    cases = {
+        "accents": (b"\xc4rger\n \xe9t\xe9\n\x8a\x9a\x8e\x9f\n\xdf\xe6\x8c\n", b"AE s"),
+        "no_cp1252": (b"\x81\x8d\x8f\x90\x9d\n \x80\x81\n", b"\x81\x8d"),
+        "longer_than_any": (b"kurz\n kurz\n", b"kurzkurzkurzkurzkurzkurzkurzkurz"),
+        "across_entries": (b"abc\ndef\n ghi\n", b"cde"),
+        "blanks_only": (b"a b\n", b" \t "),
+        "store_end": (b"x\n" * 40 + b"ende", b"nde"),
+        "many_matches": (b"Vorlage\n" * 5000, b"vorlage a"),
+        "few_then_more": (b"".join(b"Brief %d\n" % i for i in range(200)), b"brief 19"),
+    }
+    for name, (text, query) in cases.items():
+        put("fuzz_search", name, with_query(text, query))
+
+
+def outline():
+    folder("fuzz_outline")
+    cases = {
+        "levels.txt": "Briefe\n Privat\n  Abo [Abo.odt]\n\tGesch\u00e4ftlich\nRechnen\n"
+                      .encode(),
+        "bom_crlf.txt": b"\xef\xbb\xbfA\r\n B [b.docx]\r\n\r\n  C\rD\n",
+        "first_indented.txt": b"  Oben\n",
+        "too_deep.txt": b"A\n \t B\n",
+        "not_utf8.txt": b"A\n B \xe4\n",
+        "control.txt": b"A\x01B\n",
+        "brackets.txt": b"A [x]\nB ]y[\nC []\nD [a/b]\nE [c\\d]\nF [g\n",
+        "blank_lines.txt": b"\n \n\t\n",
+        "emoji.txt": "Gr\u00fc\u00dfe \U0001f600 [gr\u00fc\u00dfe.odt]\n".encode(),
+    }
+    for name, data in cases.items():
+        put("fuzz_outline", name, data)
+
+
+def reports():
+    """The reports target's input: a tree.dat, a start.inf, the start.inf's length."""
+    folder("fuzz_reports")
+
+    def with_inf(tree, inf):
+        assert len(inf) < 256
+        return tree + inf + bytes([len(inf)])
+
+    with open(os.path.join(TOP, "demo/medium/tree.dat"), "rb") as f:
+        tree = f.read()
+    with open(os.path.join(TOP, "demo/medium/start.inf"), "rb") as f:
+        inf = f.read()
+    put("fuzz_reports", "demo", with_inf(tree, inf))
+    cases = {
+        "escapes": (b"Titel \x1b]0;neu\x07\n B\x1b[2J [x\x9b.doc]\n",
+                    b"Title=\x1b[31mrot\r\nPath=\x08\x7f\r\n"),
+        "undefined_bytes": (b"\x81\x8d\n \x8f\x90 [\x9d.odt]\n", b"Title=\x81\x9d\n"),
+        "nul": (b"A\x00B\n C [d\x00e.ods]\n", b"Title=a\x00b\n"),
+        "quotes": (b'"\\" [\\".txt]\n \\u0000 [a.txt]\n', b'Title="}\\\n'),
+        "bad_level": (b"A\n\t\tB [c.doc]\n", b""),
+    }
+    for name, (tree, inf) in cases.items():
+        put("fuzz_reports", name, with_inf(tree, inf))
+
+
+def office_converted(source, formats):
+    """`source` converted by LibreOffice into each of `formats`, as bytes by format."""
+    with tempfile.TemporaryDirectory() as work:
+        made = {}
+        for format in formats:
+            subprocess.run(["soffice", f"-env:UserInstallation=file://{work}/profile",
+                            "--headless", "--convert-to", format, "--outdir", work, source],
+                           check=True, capture_output=True)
+            stem = os.path.splitext(os.path.basename(source))[0]
+            with open(os.path.join(work, stem + "." + format), "rb") as f:
+                made[format] = f.read()
+        return made
+
+
+def document_title():
+    """meta.xml (last byte even) and core.xml (last byte odd, a blank or newline added)."""
+    folder("fuzz_document_title")
+    made = office_converted(os.path.join(TOP, "demo/medium/Beitritt.odt"),
+                            ["odt", "docx", "fodt"])
+    with zipfile.ZipFile(io.BytesIO(made["odt"])) as z:
+        meta = z.read("meta.xml")
+    put("fuzz_document_title", "meta_Beitritt", meta + (b"\n" if meta[-1] & 1 else b""))
+    with zipfile.ZipFile(io.BytesIO(made["docx"])) as z:
+        core = z.read("docProps/core.xml")
+    put("fuzz_document_title", "core_Beitritt", core + (b"" if core[-1] & 1 else b" "))
+    flat = made["fodt"]
+    put("fuzz_document_title", "flat_Beitritt", flat + (b"\n" if flat[-1] & 1 else b""))
+    odf = (b'<office:document-meta xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+           b'xmlns:dc="http://purl.org/dc/elements/1.1/"><office:meta><dc:title>')
+    ooxml = (b'<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/'
+             b'metadata/core-properties" xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:title>')
+    cases = {
+        "odf_entities": odf + (b"a &amp;\t[b]&#x1b;&#160;\xe2\x80\xa8 c</dc:title></office:meta>"
+                               b"</office:document-meta>\n"),
+        "odf_nested": odf + (b"x<text:span>y</text:span></dc:title></office:meta>"
+                             b"</office:document-meta>\n"),
+        "odf_dtd": b'<!DOCTYPE x [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;">]>' + odf +
+                   b"&b;&b;</dc:title></office:meta></office:document-meta>\n",
+        "ooxml_title": ooxml + b"K\xc3\xbcndigung  ]\r\n</dc:title></cp:coreProperties>\t",
+        "ooxml_broken": ooxml + b"offen</dc:titel></cp:coreProperties> ",
+    }
+    for name, data in cases.items():
+        put("fuzz_document_title", name, data)
+
+
+def pdf_document(objects, info=None):
+    """A PDF of `objects` (bodies of objects 1, 2, ...) with a correct cross-reference table."""
+    out = b"%PDF-1.4\n"
+    offsets = []
+    for number, body in enumerate(objects, 1):
+        offsets.append(len(out))
+        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+    xref = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    for offset in offsets:
+        out += b"%010d 00000 n \n" % offset
+    trailer = b"/Size %d /Root 1 0 R" % (len(objects) + 1)
+    if info:
+        trailer += b" /Info %d 0 R" % info
+    return out + b"trailer\n<< " + trailer + b" >>\nstartxref\n%d\n%%%%EOF\n" % xref
+
+
+def pdf_info():
+    folder("fuzz_pdf_info")
+    made = office_converted(os.path.join(TOP, "demo/medium/Beitritt.odt"), ["pdf"])
+    put("fuzz_pdf_info", "libreoffice.pdf", made["pdf"])
+    catalog = b"<< /Type /Catalog /Pages 2 0 R >>"
+    pages = b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+    cases = {
+        "rotated.pdf": pdf_document([catalog, pages, b"<< /Type /Page /Parent 2 0 R "
+                                     b"/MediaBox [0 0 842 595] /Rotate 90 >>",
+                                     b"<< /Title (Quer \\(gedreht\\)) >>"], info=4),
+        "utf16_title.pdf": pdf_document([catalog, pages, b"<< /Type /Page /Parent 2 0 R "
+                                         b"/MediaBox [0 0 595 842] >>",
+                                         b"<< /Title <FEFF004B00FC006E> >>"], info=4),
+        "huge_page.pdf": pdf_document([catalog, pages, b"<< /Type /Page /Parent 2 0 R "
+                                       b"/MediaBox [0 0 1e30 -5] >>"]),
+        "no_pages.pdf": pdf_document([b"<< /Type /Catalog /Pages 2 0 R >>",
+                                      b"<< /Type /Pages /Kids [] /Count 0 >>"]),
+        "inherited_box.pdf": pdf_document([catalog, b"<< /Type /Pages /Kids [3 0 R] /Count 1 "
+                                           b"/MediaBox [10 10 20 30] >>",
+                                           b"<< /Type /Page /Parent 2 0 R /CropBox [0 0 5 5] >>"]),
+    }
+    for name, data in cases.items():
+        put("fuzz_pdf_info", name, data)
+
+
 if __name__ == "__main__":
-    for make in (catalogue, options, rtf, png, archive, bitmap, from_the_wild):
-        make()
-    for target in sorted(os.listdir(CORPUS)):
+    # Names of targets (fuzz_search) make only their seeds; none makes them all.
+    makers = {"fuzz_search": search, "fuzz_outline": outline, "fuzz_reports": reports,
+              "fuzz_document_title": document_title, "fuzz_pdf_info": pdf_info}
+    chosen = sys.argv[1:]
+    if chosen:
+        for target in chosen:
+            makers[target]()
+    else:
+        for make in (catalogue, options, rtf, png, archive, bitmap, from_the_wild,
+                     *makers.values()):
+            make()
+    for target in sorted(chosen or os.listdir(CORPUS)):
         files = os.listdir(os.path.join(CORPUS, target))
         size = sum(os.path.getsize(os.path.join(CORPUS, target, f)) for f in files)
         print(f"{target}: {len(files)} files, {size} bytes", file=sys.stderr)

@@ -1,7 +1,7 @@
 // The outline read line by line; every fault names its line and shows its indentation.
 #include "check/make/outline.h"
 
-#include <QString>
+#include <QByteArrayView>
 
 #include "check/make/make_error.h"
 
@@ -40,8 +40,9 @@ std::optional<std::string> bracketedFile(const std::string& text, int line) {
 }
 
 OutlineLine parseLine(std::string_view raw, int line, int previousLevel) {
-    const QString decoded = QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
-    if (decoded.toUtf8() != QByteArray(raw.data(), static_cast<qsizetype>(raw.size())))
+    // Checked as bytes: a decoding round trip would also drop a byte-order mark that starts a
+    // line (files joined end to end) and refuse that line as not UTF-8.
+    if (!QByteArrayView(raw.data(), std::ssize(raw)).isValidUtf8())
         fault(line, "it is not UTF-8 text");
     const std::size_t indent = raw.find_first_not_of(" \t");
     OutlineLine entry;

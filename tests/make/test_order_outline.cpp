@@ -45,6 +45,18 @@ TEST(Outline, ReadsLevelsAndFiles) {
     EXPECT_EQ(lines[4].level, 1);
 }
 
+// A byte-order mark inside the file (files joined end to end) is valid UTF-8: it stays in the
+// entry's text, to be refused by name where the text must become cp1252.
+TEST(Outline, KeepsAByteOrderMarkThatStartsALine) {
+    const auto lines = make::parseOutline("A\n\xEF\xBB\xBF"
+                                          "B\n \xEF\xBB\xBF\n");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].text, "\xEF\xBB\xBF"
+                             "B");
+    EXPECT_EQ(lines[2].level, 1);
+    EXPECT_EQ(lines[2].text, "\xEF\xBB\xBF");
+}
+
 TEST(Outline, NamesTheLineOfEachFault) {
     const struct {
         const char* name;
