@@ -13,23 +13,15 @@ namespace {
 
 constexpr std::size_t kMaxInput = 256u << 10;
 
-void check(bool ok) {
-    if (!ok) std::abort();
-}
-
-bool isUtf8(const std::string& text) {
-    return QByteArrayView(text.data(), std::ssize(text)).isValidUtf8();
-}
-
 void checkClean(const std::string& clean) {
-    check(isUtf8(clean));
-    check(clean.empty() || (clean.front() != ' ' && clean.back() != ' '));
-    check(clean.find("  ") == std::string::npos);
-    check(clean.find_first_of("[]") == std::string::npos);
+    fuzz::require(QByteArrayView(clean).isValidUtf8());
+    fuzz::require(clean.empty() || (clean.front() != ' ' && clean.back() != ' '));
+    fuzz::require(clean.find("  ") == std::string::npos);
+    fuzz::require(clean.find_first_of("[]") == std::string::npos);
     for (const char32_t c :
          QString::fromUtf8(clean.data(), static_cast<qsizetype>(clean.size())).toUcs4())
-        check(c == U' ' || (c >= 0x20 && c != 0x7F && !QChar::isSpace(c)));
-    check(make::cleanTitle(clean) == clean);
+        fuzz::require(c == U' ' || (c >= 0x20 && c != 0x7F && !QChar::isSpace(c)));
+    fuzz::require(make::cleanTitle(clean) == clean);
 }
 
 } // namespace
@@ -40,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> title =
         fuzz::optionByte(input) & 1 ? make::ooxmlTitle(input) : make::odfTitle(input);
     if (title) {
-        check(isUtf8(*title));
+        fuzz::require(QByteArrayView(*title).isValidUtf8());
         checkClean(make::cleanTitle(*title));
     }
     checkClean(make::cleanTitle(input));

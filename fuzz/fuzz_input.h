@@ -3,10 +3,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace fuzz {
+
+/// Ends the run as a finding when a property of the code under test does not hold.
+inline void require(bool holds) {
+    if (!holds) std::abort();
+}
 
 /// The input as bytes.
 inline std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {

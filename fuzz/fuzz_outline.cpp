@@ -14,14 +14,6 @@ namespace {
 
 constexpr std::size_t kMaxInput = 256u << 10;
 
-void check(bool ok) {
-    if (!ok) std::abort();
-}
-
-bool isUtf8(const std::string& text) {
-    return QByteArrayView(text.data(), std::ssize(text)).isValidUtf8();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -31,22 +23,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         lines = make::parseOutline(input);
     } catch (const make::MakeError& error) {
-        check(std::string_view(error.what()).starts_with("tree.txt line "));
+        fuzz::require(std::string_view(error.what()).starts_with("tree.txt line "));
         return 0;
     }
     int previousLine = 0;
     int previousLevel = -1;
     for (const make::OutlineLine& line : lines) {
-        check(line.line > previousLine);
-        check(line.level >= 0 && line.level <= previousLevel + 1);
-        check(!line.text.empty() && line.text.front() != ' ' && line.text.front() != '\t');
-        check(isUtf8(line.text));
+        fuzz::require(line.line > previousLine);
+        fuzz::require(line.level >= 0 && line.level <= previousLevel + 1);
+        fuzz::require(!line.text.empty() && line.text.front() != ' ' && line.text.front() != '\t');
+        fuzz::require(QByteArrayView(line.text).isValidUtf8());
         for (const unsigned char c : line.text)
-            check(c >= 0x20 || c == '\t');
+            fuzz::require(c >= 0x20 || c == '\t');
         if (line.file) {
-            check(!line.file->empty());
-            check(line.file->find_first_of("/\\") == std::string::npos);
-            check(line.text.find("[" + *line.file + "]") != std::string::npos);
+            fuzz::require(!line.file->empty());
+            fuzz::require(line.file->find_first_of("/\\") == std::string::npos);
+            fuzz::require(line.text.find("[" + *line.file + "]") != std::string::npos);
         }
         previousLine = line.line;
         previousLevel = line.level;

@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::size_t kMaxInput = 1u << 20;
 
-void check(bool ok) {
-    if (!ok) std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const pdf::Document document(fuzz::writeInputFile(input));
         (void)document.title().toStdString();
         const QSizeF page = document.firstPageSize();
-        check(std::isfinite(page.width()) && std::isfinite(page.height()));
-        check(page.width() >= 1.0 && page.height() >= 1.0);
+        fuzz::require(std::isfinite(page.width()) && std::isfinite(page.height()));
+        fuzz::require(page.width() >= 1.0 && page.height() >= 1.0);
     } catch (const std::runtime_error&) {
         // Not a PDF, encrypted, without pages or with an impossible page: refused by reason.
     }
