@@ -20,7 +20,8 @@ void checkClean(const std::string& clean) {
     fuzz::require(clean.find_first_of("[]") == std::string::npos);
     for (const char32_t c :
          QString::fromUtf8(clean.data(), static_cast<qsizetype>(clean.size())).toUcs4())
-        fuzz::require(c == U' ' || (c >= 0x20 && c != 0x7F && !QChar::isSpace(c)));
+        fuzz::require(c == U' ' ||
+                      (QChar::category(c) != QChar::Other_Control && !QChar::isSpace(c)));
     fuzz::require(make::cleanTitle(clean) == clean);
 }
 

@@ -60,7 +60,9 @@ std::string cleanTitle(std::string_view title) {
     QString clean;
     bool blankPending = false;
     for (const char32_t c : text.toUcs4()) {
-        if (isBlank(c) || (c < 0x20) || c == 0x7F) {
+        // C1 controls too: cp1252 would write five of them as bytes of their own, invisible in
+        // the catalogue, and refuse the rest.
+        if (isBlank(c) || QChar::category(c) == QChar::Other_Control) {
             blankPending = !clean.isEmpty();
             continue;
         }

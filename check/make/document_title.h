@@ -15,10 +15,10 @@ std::optional<std::string> odfTitle(std::string_view metaXml);
 /// broken.
 std::optional<std::string> ooxmlTitle(std::string_view coreXml);
 
-/// `title` (UTF-8) as a catalogue entry's text may hold it: each run of white space (line
-/// breaks and tabs among it) one blank, none at either end (a leading one would change the
-/// entry's level), "[" and "]" as "(" and ")" (the window takes the text between the brackets
-/// as the template's file name).
+/// `title` (UTF-8) as a catalogue entry's text may hold it: each run of white space and control
+/// characters (line breaks and tabs among them) one blank, none at either end (a leading one would
+/// change the entry's level), "[" and "]" as "(" and ")" (the window takes the text between the
+/// brackets as the template's file name).
 std::string cleanTitle(std::string_view title);
 
 } // namespace make

@@ -39,6 +39,8 @@ TEST(DocumentTitle, CleansForACatalogueLine) {
                                "B"),
               "A B");
     EXPECT_EQ(make::cleanTitle(" \t\n"), "");
+    // C1 controls, as a title pasted from an old terminal or a mis-decoded file brings them.
+    EXPECT_EQ(make::cleanTitle("Brief\u0081an\u0090die\u009dBank\u0080"), "Brief an die Bank");
 }
 
 } // namespace
