@@ -111,10 +111,19 @@ def png():
             put("fuzz_png", name, f.read())
 
 
+def with_tail(head, tail, limit=256):
+    """An input of two parts: head, tail, and tail's length (below limit) as the last byte.
+
+    The archive target's input is an archive and a lookup text, the search target's a tree.dat
+    and a query, the reports target's a tree.dat and a start.inf.
+    """
+    assert len(tail) < limit
+    return head + tail + bytes([len(tail)])
+
+
 def with_lookup(archive, lookup):
-    """The archive target's input: the archive, the lookup text, the lookup's length."""
-    assert len(lookup) < 64
-    return archive + lookup + bytes([len(lookup)])
+    """The archive target reads the lookup's length from the last byte's low six bits."""
+    return with_tail(archive, lookup, limit=64)
 
 
 def zip_tool(files, options):
@@ -229,17 +238,12 @@ def from_the_wild():
 
 
 def search():
-    """The search target's input: a tree.dat, the query, the query's length."""
     folder("fuzz_search")
-
-    def with_query(catalogue_text, query):
-        assert len(query) < 256
-        return catalogue_text + query + bytes([len(query)])
 
     with open(os.path.join(TOP, "demo/medium/tree.dat"), "rb") as f:
         demo = f.read()
-    put("fuzz_search", "demo_two_words", with_query(demo, b"VORL brief"))
-    put("fuzz_search", "demo_umlaut", with_query(demo, "\u00dcbergabe".encode("cp1252")))
+    put("fuzz_search", "demo_two_words", with_tail(demo, b"VORL brief"))
+    put("fuzz_search", "demo_umlaut", with_tail(demo, "\u00dcbergabe".encode("cp1252")))
     cases = {
         "accents": (b"\xc4rger\n \xe9t\xe9\n\x8a\x9a\x8e\x9f\n\xdf\xe6\x8c\n", b"AE s"),
         "no_cp1252": (b"\x81\x8d\x8f\x90\x9d\n \x80\x81\n", b"\x81\x8d"),
@@ -251,7 +255,7 @@ def search():
         "few_then_more": (b"".join(b"Brief %d\n" % i for i in range(200)), b"brief 19"),
     }
     for name, (text, query) in cases.items():
-        put("fuzz_search", name, with_query(text, query))
+        put("fuzz_search", name, with_tail(text, query))
 
 
 def outline():
@@ -273,18 +277,13 @@ def outline():
 
 
 def reports():
-    """The reports target's input: a tree.dat, a start.inf, the start.inf's length."""
     folder("fuzz_reports")
-
-    def with_inf(tree, inf):
-        assert len(inf) < 256
-        return tree + inf + bytes([len(inf)])
 
     with open(os.path.join(TOP, "demo/medium/tree.dat"), "rb") as f:
         tree = f.read()
     with open(os.path.join(TOP, "demo/medium/start.inf"), "rb") as f:
         inf = f.read()
-    put("fuzz_reports", "demo", with_inf(tree, inf))
+    put("fuzz_reports", "demo", with_tail(tree, inf))
     cases = {
         "escapes": (b"Titel \x1b]0;neu\x07\n B\x1b[2J [x\x9b.doc]\n",
                     b"Title=\x1b[31mrot\r\nPath=\x08\x7f\r\n"),
@@ -294,7 +293,7 @@ def reports():
         "bad_level": (b"A\n\t\tB [c.doc]\n", b""),
     }
     for name, (tree, inf) in cases.items():
-        put("fuzz_reports", name, with_inf(tree, inf))
+        put("fuzz_reports", name, with_tail(tree, inf))
 
 
 def office_converted(source, formats):
